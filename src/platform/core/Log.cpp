@@ -1,0 +1,45 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+LogLevel g_level = LogLevel::Info;
+Log::Sink g_sink;
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (static_cast<int>(level) < static_cast<int>(g_level)) return;
+    if (g_sink) {
+        g_sink(level, message);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+}
+
+void Log::SetLevel(LogLevel level) { g_level = level; }
+LogLevel Log::Level() { return g_level; }
+
+bool Log::ParseLevel(std::string_view text, LogLevel& out) {
+    if (text == "info") out = LogLevel::Info;
+    else if (text == "warning") out = LogLevel::Warning;
+    else if (text == "error") out = LogLevel::Error;
+    else return false;
+    return true;
+}
+
+void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
+
+}  // namespace engine
