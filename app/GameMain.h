@@ -1,0 +1,11 @@
+#pragma once
+
+#include "CommandLine.h"
+
+// Starts the game from the command line's options; returns the process exit status.
+class GameMain {
+public:
+    static int Run(const Options& options);
+    // The headless loop: fixed frame time, until quit or the asked-for frames or seconds.
+    static void RunHeadless(const Options& options);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+
+// The objects of one loaded scene, in creation order.
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Root objects in creation order.
+    std::vector<GameObject*> GetRootGameObjects() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+    GameObject* FindByName(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out) const;
+    int CountWithTag(const std::string& tag) const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class Component;
+
+    void Adopt(GameObject* object);
+    void AddBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+    void Retag(GameObject* object, const std::string& oldTag);
+    // Frees what was destroyed this frame.
+    void Sweep();
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    bool needsSweep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale in a hierarchy of parents and ordered children.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void localPosition(Vector3 value) { localPosition_ = value; }
+    Quaternion localRotation() const { return localRotation_; }
+    void localRotation(Quaternion value) { localRotation_ = value.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void localScale(Vector3 value) { localScale_ = value; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 position() const;
+    void position(Vector3 world);
+    Quaternion rotation() const;
+    void rotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void eulerAngles(Vector3 degrees) { rotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q) { position(p); rotation(q); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    void forward(Vector3 direction) { rotation(Quaternion::LookRotation(direction)); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    void right(Vector3 direction) { rotation(Quaternion::FromToRotation(Vector3::right(), direction)); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void up(Vector3 direction) { rotation(Quaternion::FromToRotation(Vector3::up(), direction)); }
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 TransformVector(Vector3 local) const { return localToWorldMatrix().MultiplyVector(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint3x4(world); }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+    Vector3 InverseTransformVector(Vector3 world) const { return worldToLocalMatrix().MultiplyVector(world); }
+
+    Transform* parent() const { return parent_; }
+    void parent(Transform* value) { SetParent(value, true); }
+    // Keeps the world pose when worldPositionStays, else keeps the local values.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void RemoveChild(Transform* child);
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

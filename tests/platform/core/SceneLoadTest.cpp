@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "Trace.h"
+
+using namespace engine;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Asks for a scene once, from inside a frame, as the game's buttons do.
+class Loader : public Behaviour {
+public:
+    explicit Loader(std::shared_ptr<AsyncOperation>* out) : out_(out) {}
+    void Update() override {
+        if (!*out_) *out_ = SceneManager::LoadSceneAsync("second");
+    }
+
+private:
+    std::shared_ptr<AsyncOperation>* out_;
+};
+
+TEST(SceneLoadTest, AsynchronousLoadCompletesOnTheNextFrameWithUnloadCallbacks) {
+    Lines trace;
+    Runtime runtime;
+    std::shared_ptr<AsyncOperation> operation;
+    SceneManager::RegisterScene("first", [&](Scene&) {
+        MakeTraced(trace, "Old");
+        GameObject::Create("loader")->AddComponent<Loader>(&operation);
+    });
+    SceneManager::RegisterScene("second", [&](Scene&) { MakeTraced(trace, "New"); });
+    runtime.LoadSceneNow("first");
+    SceneManager::AddSceneUnloaded([&](const std::string& name) { trace.push_back("unloaded:" + name); });
+    SceneManager::AddSceneLoaded([&](const std::string& name) { trace.push_back("loaded:" + name); });
+    trace.clear();
+
+    runtime.RunFrame(0.02);
+    ASSERT_TRUE(operation);
+    EXPECT_FALSE(operation->isDone);
+    EXPECT_EQ(SceneManager::activeSceneName(), "first");
+    trace.clear();
+    runtime.RunFrame(0.02);
+    EXPECT_TRUE(operation->isDone);
+    EXPECT_EQ(SceneManager::activeSceneName(), "second");
+    EXPECT_EQ(trace, (Lines{"Old:FixedUpdate", "Old:Update", "Old:LateUpdate", "Old:OnDisable", "Old:OnDestroy",
+                            "unloaded:first", "New:Awake", "New:OnEnable", "New:Start", "loaded:second"}));
+}
+
+TEST(SceneLoadTest, SynchronousLoadReplacesTheSceneAtTheEndOfThisFrame) {
+    Runtime runtime;
+    SceneManager::RegisterScene("a", [](Scene&) {});
+    SceneManager::RegisterScene("b", [](Scene&) {});
+    runtime.LoadSceneNow("a");
+    SceneManager::LoadScene("b");
+    EXPECT_EQ(SceneManager::activeSceneName(), "a");
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(SceneManager::activeSceneName(), "b");
+}
+
+TEST(SceneLoadTest, UnknownSceneIsRefusedAndTheSceneStays) {
+    Runtime runtime;
+    SceneManager::RegisterScene("a", [](Scene&) {});
+    runtime.LoadSceneNow("a");
+    EXPECT_FALSE(runtime.LoadSceneNow("nowhere"));
+    auto operation = SceneManager::LoadSceneAsync("nowhere");
+    runtime.RunFrame(0.02);
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(SceneManager::activeSceneName(), "a");
+    EXPECT_TRUE(operation->isDone);
+}
+
+TEST(SceneLoadTest, HandlesToTheOldSceneReadNullAfterALoad) {
+    Runtime runtime;
+    SceneManager::RegisterScene("a", [](Scene&) { GameObject::Create("keeper"); });
+    SceneManager::RegisterScene("b", [](Scene&) {});
+    runtime.LoadSceneNow("a");
+    Handle<GameObject> keeper(GameObject::Find("keeper"));
+    ASSERT_TRUE(keeper);
+    runtime.LoadSceneNow("b");
+    EXPECT_FALSE(keeper);
+}
+
+}  // namespace
