@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/EngineSetup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +21,9 @@ int GameMain::Run(const Options& options) {
         return 2;
     }
     engine::Runtime runtime;
+    engine::EngineConfig config;
+    config.headless = options.headless;
+    engine::InstallSubsystems(runtime, config);
     GameScenes::RegisterAll();
     std::string first = options.scene.empty() ? GameScenes::FirstSceneName() : options.scene;
     if (!runtime.LoadSceneNow(first)) {
