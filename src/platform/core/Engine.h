@@ -20,3 +20,13 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+
+namespace engine {
+
+// The earliest created component of that type in the active scene.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Runtime::Current().scene().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace engine

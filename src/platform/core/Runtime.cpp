@@ -101,15 +101,22 @@ void Runtime::UnloadActiveScene() {
     }
 }
 
-void Runtime::RequestSceneLoad(const std::string& name, std::shared_ptr<AsyncOperation> operation) {
+std::shared_ptr<AsyncOperation> Runtime::RequestSceneLoad(const std::string& name, bool async) {
+    auto operation = async ? std::make_shared<AsyncOperation>() : nullptr;
     if (!SceneManager::IsRegistered(name)) {
         Log::Error("Cannot load scene '" + name + "': no scene has that name");
         if (operation) operation->isDone = true;
-        return;
+        return operation;
     }
-    if (pendingLoad_.active && pendingLoad_.operation) pendingLoad_.operation->isDone = true;
-    pendingLoad_ = {name, std::move(operation), clock_.frameCount, true};
-    if (pendingLoad_.operation) pendingLoad_.operation->progress = 0.9f;
+    if (pendingLoad_.active) {
+        // The first request wins: a double press must not load twice.
+        Log::Info("Scene " + name + " not loaded: " + pendingLoad_.name + " is already loading");
+        if (async && pendingLoad_.operation) return pendingLoad_.operation;
+        return operation;
+    }
+    if (operation) operation->progress = 0.9f;
+    pendingLoad_ = {name, operation, clock_.frameCount, true};
+    return operation;
 }
 
 void Runtime::ApplyPendingLoad() {

@@ -89,7 +89,8 @@ public:
     void QueueStart(Behaviour* behaviour);
     void QueueDestroy(Object* target, float delay);
     std::int64_t NextBehaviourOrder() { return ++behaviourOrder_; }
-    void RequestSceneLoad(const std::string& name, std::shared_ptr<AsyncOperation> operation);
+    // Null for a synchronous load; a later request while one is pending is ignored.
+    std::shared_ptr<AsyncOperation> RequestSceneLoad(const std::string& name, bool async);
 
     void AddDelayedCall(Behaviour* target, const std::string& method, float delay, float rate, bool repeating);
     void CancelDelayedCalls(const Behaviour* target, const std::string* method);

@@ -27,6 +27,9 @@ public:
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
     GameObject* FindByName(const std::string& name) const;
+    // The earliest created component of that type on an active object (or any object).
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     GameObject* FindWithTag(const std::string& tag) const;
     void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out) const;
     int CountWithTag(const std::string& tag) const;
@@ -48,5 +51,21 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     bool needsSweep_ = false;
 };
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& o : objects_) {
+        if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (T* found = o->template GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (const auto& o : objects_) {
+        if (o->alive() && (includeInactive || o->activeInHierarchy())) o->template GetComponents<T>(out);
+    }
+}
 
 }  // namespace engine

@@ -24,12 +24,10 @@ const SceneManager::Builder* FindSceneBuilder(const std::string& name) {
     return it != Registry().end() ? &it->second : nullptr;
 }
 
-void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestSceneLoad(name, nullptr); }
+void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestSceneLoad(name, false); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    auto operation = std::make_shared<AsyncOperation>();
-    Runtime::Current().RequestSceneLoad(name, operation);
-    return operation;
+    return Runtime::Current().RequestSceneLoad(name, true);
 }
 
 Scene* SceneManager::GetActiveScene() { return &Runtime::Current().scene(); }

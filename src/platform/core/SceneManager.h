@@ -23,9 +23,11 @@ public:
     static void RegisterScene(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
 
-    // Replaces the active scene at the end of this frame.
+    // Replaces the active scene at the end of this frame. While a load is pending,
+    // later requests are ignored.
     static void LoadScene(const std::string& name);
-    // Replaces the active scene at the end of the next frame.
+    // Replaces the active scene at the end of the next frame; a request while another
+    // is pending gives that one's progress.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     static Scene* GetActiveScene();

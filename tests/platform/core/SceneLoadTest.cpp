@@ -68,6 +68,35 @@ TEST(SceneLoadTest, UnknownSceneIsRefusedAndTheSceneStays) {
     EXPECT_TRUE(operation->isDone);
 }
 
+TEST(SceneLoadTest, ASecondRequestWhileOneIsPendingIsIgnored) {
+    Runtime runtime;
+    SceneManager::RegisterScene("a", [](Scene&) {});
+    SceneManager::RegisterScene("b", [](Scene&) {});
+    SceneManager::RegisterScene("c", [](Scene&) {});
+    runtime.LoadSceneNow("a");
+    auto first = SceneManager::LoadSceneAsync("b");
+    auto second = SceneManager::LoadSceneAsync("c");
+    EXPECT_EQ(first, second);
+    runtime.RunFrame(0.02);
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(SceneManager::activeSceneName(), "b");
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(SceneManager::activeSceneName(), "b");
+}
+
+struct Probe : Behaviour {};
+
+TEST(SceneLoadTest, FindObjectOfTypeGivesTheEarliestActiveOne) {
+    Runtime runtime;
+    GameObject* hidden = GameObject::Create("hidden");
+    auto* hiddenProbe = hidden->AddComponent<Probe>();
+    hidden->SetActive(false);
+    auto* shown = GameObject::Create("shown")->AddComponent<Probe>();
+    GameObject::Create("later")->AddComponent<Probe>();
+    EXPECT_EQ(FindObjectOfType<Probe>(), shown);
+    EXPECT_EQ(FindObjectOfType<Probe>(true), hiddenProbe);
+}
+
 TEST(SceneLoadTest, HandlesToTheOldSceneReadNullAfterALoad) {
     Runtime runtime;
     SceneManager::RegisterScene("a", [](Scene&) { GameObject::Create("keeper"); });
