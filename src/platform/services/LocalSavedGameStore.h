@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/services/AccountLock.h"
+#include "platform/services/SavedGameMetadata.h"
+#include "platform/services/SavedGameMetadataUpdate.h"
+#include "platform/services/SavedGameStatus.h"
+
+namespace engine {
+
+template <typename T>
+struct StoreAnswer {
+    SavedGameStatus status = SavedGameStatus::InternalError;
+    T value{};
+};
+
+struct LocalStoreOptions {
+    // How long a request waits for another process of the account to finish its commit.
+    std::chrono::milliseconds lockWait{2000};
+    // The time written as "last modified" and into preserved copies' names; empty: the system clock.
+    std::function<std::chrono::system_clock::time_point()> clock;
+};
+
+// One account's saved games in a folder of the local cloud store, <root>/<account>/:
+//   <name>                      the bytes exactly as committed
+//   <name>.meta.json            its metadata (SavedGameMetadataFile)
+//   <name>.previous             the version before (and <name>.meta.json.previous)
+//   <name>.<label>-<UTC time>   a preserved copy, never replaced ("-2", "-3"... when taken in one second)
+//   account.lock                flocked: shared by reads, held alone by a commit
+// A game never written reads as zero bytes. Nothing is changed in place, so a crash
+// leaves the old or the new version. Requests run at once, on the calling thread.
+class LocalSavedGameStore {
+public:
+    static constexpr std::size_t kMaxBytes = 64u * 1024u * 1024u;
+    static constexpr const char* kLockFileName = "account.lock";
+
+    LocalSavedGameStore(std::filesystem::path root, std::string accountId, LocalStoreOptions options = {});
+
+    StoreAnswer<SavedGameMetadata> Open(const std::string& name);
+    StoreAnswer<SavedGameBytes> Read(const std::string& name);
+    StoreAnswer<SavedGameMetadata> Commit(const std::string& name, const SavedGameMetadataUpdate& update,
+                                          const SavedGameBytes& bytes);
+    // Answers the copy's file name; BadInputError when nothing is stored under `name`.
+    StoreAnswer<std::string> PreserveCurrentVersion(const std::string& name, const std::string& label);
+
+    const std::filesystem::path& AccountFolder() const { return folder_; }
+
+private:
+    // Checks the names, makes the folder and takes the lock; the status that refuses, or Success.
+    SavedGameStatus Begin(const std::string& name, AccountLock::Mode mode, std::optional<AccountLock>& lock);
+    StoreAnswer<SavedGameMetadata> StoredMetadata(const std::string& name);
+    bool WriteVersion(const std::string& name, const SavedGameMetadata& game, const SavedGameBytes& bytes);
+    std::filesystem::path PathOf(const std::string& fileName) const { return folder_ / fileName; }
+    std::chrono::system_clock::time_point Now() const;
+
+    std::filesystem::path root_;
+    std::string accountId_;
+    std::filesystem::path folder_;
+    LocalStoreOptions options_;
+};
+
+}  // namespace engine
