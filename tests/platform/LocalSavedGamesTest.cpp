@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -205,40 +208,57 @@ TEST_F(LocalSavedGamesTest, ARequestWaitsForAnotherWriterAndGivesUpWithTimeoutEr
 // Each writer stamps its bytes and the description with itself and a count; every
 // snapshot taken between commits must find bytes and metadata of the same commit,
 // and no commit may fail because the other writer's files got in its way.
-TEST_F(LocalSavedGamesTest, TwoWritersOfOneAccountNeverInterleave) {
+int WriteAndCheck(const std::filesystem::path& root, char who) {
     constexpr int kCommits = 40;
-    std::atomic<int> failures{0};
-    auto writer = [&](char who) {
-        engine::LocalStoreOptions patient;
-        patient.lockWait = std::chrono::seconds(30);
-        LocalSavedGameStore store(folder_.Path() / "cloud", "a1", patient);
-        for (int i = 0; i < kCommits; ++i) {
-            std::string stamp = std::string(1, who) + std::to_string(i);
-            SavedGameBytes bytes(64 * 1024, static_cast<std::uint8_t>(who));
-            bytes.insert(bytes.begin(), stamp.begin(), stamp.end());
-            SavedGameMetadataUpdate update;
-            update.updatedDescription = stamp;
-            if (store.Commit("game_save_name", update, bytes).status != SavedGameStatus::Success) ++failures;
+    engine::LocalStoreOptions patient;
+    patient.lockWait = std::chrono::seconds(30);
+    LocalSavedGameStore store(root, "a1", patient);
+    int failures = 0;
+    for (int i = 0; i < kCommits; ++i) {
+        std::string stamp = std::string(1, who) + std::to_string(i);
+        SavedGameBytes bytes(64 * 1024, static_cast<std::uint8_t>(who));
+        bytes.insert(bytes.begin(), stamp.begin(), stamp.end());
+        SavedGameMetadataUpdate update;
+        update.updatedDescription = stamp;
+        if (store.Commit("game_save_name", update, bytes).status != SavedGameStatus::Success) ++failures;
 
-            // Holding the lock shared keeps the other writer out between the open and the read.
-            engine::AccountLock snapshot(File(LocalSavedGameStore::kLockFileName),
-                                         engine::AccountLock::Mode::Shared, patient.lockWait);
-            auto opened = store.Open("game_save_name");
-            auto read = store.Read("game_save_name");
-            const std::string& seen = opened.value.description;
-            bool same = read.value.size() >= seen.size() &&
-                        std::equal(seen.begin(), seen.end(), read.value.begin()) &&
-                        read.value.back() == static_cast<std::uint8_t>(seen.front());
-            if (opened.status != SavedGameStatus::Success || read.status != SavedGameStatus::Success || !same) {
-                ++failures;
-            }
+        // Holding the lock shared keeps the other writer out between the open and the read.
+        engine::AccountLock snapshot(store.AccountFolder() / LocalSavedGameStore::kLockFileName,
+                                     engine::AccountLock::Mode::Shared, patient.lockWait);
+        auto opened = store.Open("game_save_name");
+        auto read = store.Read("game_save_name");
+        const std::string& seen = opened.value.description;
+        bool same = !seen.empty() && read.value.size() >= seen.size() &&
+                    std::equal(seen.begin(), seen.end(), read.value.begin()) &&
+                    read.value.back() == static_cast<std::uint8_t>(seen.front());
+        if (opened.status != SavedGameStatus::Success || read.status != SavedGameStatus::Success || !same) {
+            ++failures;
         }
-    };
-    std::thread a(writer, 'A');
-    std::thread b(writer, 'B');
+    }
+    return failures;
+}
+
+TEST_F(LocalSavedGamesTest, TwoWritersOfOneAccountNeverInterleave) {
+    const std::filesystem::path root = folder_.Path() / "cloud";
+    int failuresA = 0;
+    int failuresB = 0;
+    std::thread a([&] { failuresA = WriteAndCheck(root, 'A'); });
+    std::thread b([&] { failuresB = WriteAndCheck(root, 'B'); });
     a.join();
     b.join();
-    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(failuresA, 0);
+    EXPECT_EQ(failuresB, 0);
+}
+
+TEST_F(LocalSavedGamesTest, TwoProcessesOfOneAccountNeverInterleave) {
+    const std::filesystem::path root = folder_.Path() / "cloud";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(WriteAndCheck(root, 'C') == 0 ? 0 : 1);
+    EXPECT_EQ(WriteAndCheck(root, 'P'), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(LocalSavedGameStoreTest, AnAccountIdThatCouldLeaveTheStoreIsRefusedAndCreatesNothing) {
