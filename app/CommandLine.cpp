@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/services/StoreNames.h"
+
 namespace {
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -25,17 +27,6 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
     long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || v < min || v > max) return false;
     out = v;
-    return true;
-}
-
-// An account id names a folder of the store, so only plain names pass.
-bool IsPlainAccountId(const std::string& id) {
-    if (id.empty() || id.size() > 64 || id == "." || id == "..") return false;
-    for (char c : id) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-                  c == '.';
-        if (!ok) return false;
-    }
     return true;
 }
 
@@ -66,7 +57,7 @@ ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--seconds", [&](const std::string& v) { double s; if (!ParseSeconds(v, s)) return false; o.seconds = s; return true; }},
         {"--frames", [&](const std::string& v) { long long n; if (!ParseWhole(v, 0, 1LL << 40, n)) return false; o.frames = n; return true; }},
         {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
-        {"--account", [&](const std::string& v) { o.account = v; return IsPlainAccountId(v); }},
+        {"--account", [&](const std::string& v) { o.account = v; return engine::IsValidAccountId(v); }},
         {"--name", [&](const std::string& v) { o.name = v; return !v.empty(); }},
         {"--cloud-dir", [&](const std::string& v) { o.cloudDir = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { long long n; if (!ParseWhole(v, 0, 0xffffffffLL, n)) return false; o.seed = static_cast<std::uint32_t>(n); return true; }},
