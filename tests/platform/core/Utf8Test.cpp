@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Utf8.h"
+
+using engine::Utf8;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+struct Utf8Case {
+    std::string in;
+    std::string out;
+};
+
+class Utf8Decode : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Decode, KeepsValidTextAndReplacesEachBadSequence) {
+    EXPECT_EQ(Utf8::Decode(Bytes(GetParam().in)), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Decode,
+                         ::testing::Values(Utf8Case{"{\"a\":1}", "{\"a\":1}"},
+                                           Utf8Case{"Gr\xC3\xA4venmoor \xE2\x82\xAC \xF0\x9F\xA7\x9F", "Gr\xC3\xA4venmoor \xE2\x82\xAC \xF0\x9F\xA7\x9F"},
+                                           Utf8Case{"a\xFFz", "a\xEF\xBF\xBDz"},
+                                           Utf8Case{"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // overlong
+                                           Utf8Case{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
+                                           Utf8Case{"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},     // cut short
+                                           Utf8Case{"", ""}));
+
+TEST(Utf8Test, ValidityCheck) {
+    EXPECT_TRUE(Utf8::IsValid(Bytes("plain")));
+    EXPECT_FALSE(Utf8::IsValid(Bytes("bad\x80")));
+}
+
+}  // namespace
