@@ -1,0 +1,7 @@
+#include "data/Glock_Data.h"
+
+void Glock_Data::ResetStaticState() {
+    WeaponRecord::ResetStaticState();
+    _bodyKillDefault = kFreshKillFlags;
+    _bodyKillCost = kTable.killCost;
+}

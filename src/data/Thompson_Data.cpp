@@ -1,0 +1,6 @@
+#include "data/Thompson_Data.h"
+
+void Thompson_Data::ResetStaticState() {
+    WeaponRecord::ResetStaticState();
+    _bodyKillCost = kTable.killCost;
+}
