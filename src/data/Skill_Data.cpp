@@ -2,6 +2,7 @@
 
 #include "data/Player_Data.h"
 #include "data/Utility_MasterClass.h"
+#include "menu/SkillPropertiesValue.h"
 #include "platform/math/IntMath.h"
 
 using engine::IntMath;
@@ -30,6 +31,8 @@ void Skill_Data::ResetSkills() {
         (*level)[0] = 0;
     }
     Player_Data::PowerCores_ToSpend(Player_Data::PowerCores());
+    // Outside the menu there is no board to refresh.
+    if (SkillPropertiesValue* board = SkillPropertiesValue::Instance.get()) board->SkillRefresh();
     Player_Data::syncedPlayer = false;
 }
 

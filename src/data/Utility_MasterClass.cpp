@@ -1,6 +1,11 @@
 #include "data/Utility_MasterClass.h"
 
-void Utility_MasterClass::SetInfoText(const std::string& text) { lastInfoText = text; }
+#include "data/TipsOnDemandText.h"
+
+void Utility_MasterClass::SetInfoText(const std::string& text) {
+    lastInfoText = text;
+    if (TipsOnDemandText* line = TipsOnDemandText::Find()) line->CustomTipsText(text);
+}
 
 float Utility_MasterClass::CutIntoThree(float wholeValue, int currentSkillLevel, bool reduceTrueOrAddFalse) {
     if (currentSkillLevel == 0) return wholeValue;

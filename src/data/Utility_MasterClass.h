@@ -7,10 +7,10 @@ class Utility_MasterClass {
 public:
     static constexpr const char* kMaxedOutMessage = "This property is maxed out, you're good";
 
-    // The message last shown on the tip line.
+    // The message last given to the tip line, even when the scene has none.
     static inline std::string lastInfoText;
 
-    // Shows one line to the player on the tip line.
+    // Shows one line to the player on the tip line of the object tagged "TipsOnDemand".
     static void SetInfoText(const std::string& text);
 
     // A skill level scales a value by a fifth per level: down for recharge times, up for the rest.

@@ -8,7 +8,11 @@
 #include "data/SaveFields.h"
 #include "data/WeaponRecordBase.h"
 #include "data/WeaponTable.h"
+#include "menu/WeaponStats1.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/json/JsonObject.h"
+#include "platform/text/NumberText.h"
 
 // The state and operations of one weapon record, all class-wide. Derived supplies its table as
 // `static constexpr WeaponTable kTable`, so M4_Data::_rangeDefault and M4_Data::Range() read as
@@ -69,6 +73,10 @@ public:
     static bool BuyWeapon() { return _buyWeaponDefault; }
     static void BuyWeapon(bool);  // buys the weapon
 
+    // Fills the stats board carrying this record's tag (it shows the weapon on show) and redraws it.
+    // Without that board nothing happens.
+    static void ManageWeaponInfo();
+
     static bool SetDefaultsAddNewWeapon() { return !Player_Data::settingDefaults && !localDefaults; }
 
     // The record's section of the save document: fills and returns outputJson.
@@ -85,6 +93,19 @@ protected:
     static std::span<const SaveFields::Field> ExtraReadFields() { return {}; }
 
 private:
+    template <class T>
+    static void FillRow(const std::array<T, 3>& triple, const std::array<int, 3>& cost, T& current, T& max,
+                        std::string& upgradeValue, std::string& costText, int& currency) {
+        const std::array<int, 2> price = ReturnCost(cost);
+        current = triple[0];
+        upgradeValue = StepText(triple[2]);
+        max = triple[1];
+        costText = std::to_string(price[1]);
+        currency = price[0];
+    }
+    static std::string StepText(float step) { return engine::NumberText::Shortest(step); }
+    static std::string StepText(int step) { return std::to_string(step); }
+
     // Written and read, in document order; "WeaponName" is only ever read.
     static std::span<const SaveFields::Field> SavedFields() {
         static const SaveFields::Field fields[] = {
@@ -132,6 +153,41 @@ void WeaponRecord<Derived>::BuyWeapon(bool) {
     }
     _buyWeaponDefault = false;
     Utility_MasterClass::SetInfoText(Derived::kTable.buyRefusedMessage);
+}
+
+template <class Derived>
+void WeaponRecord<Derived>::ManageWeaponInfo() {
+    if (!engine::Runtime::Exists()) return;
+    engine::GameObject* holder = engine::GameObject::FindWithTag(Derived::kTable.boardTag);
+    WeaponStats1* board = holder != nullptr ? holder->GetComponentInChildren<WeaponStats1>() : nullptr;
+    if (board == nullptr) return;
+    WeaponStats1& b = *board;
+    b._equipableLevel = &_equipableLevel;
+    b.weaponID = _weaponID;
+    FillRow(_rangeDefault, _rangeCost, b.rangeCurrent, b.rangeMax, b.rangeUpgradeValue, b.rangeCost, b.rangeCurrency);
+    FillRow(_fireRateDefault, _fireRateCost, b.fireRateCurrent, b.fireRateMax, b.fireRateUpgradeValue, b.fireRateCost,
+            b.fireRateCurrency);
+    // The board does not show fireRateMin; the row shows the current rate like every other record's.
+    if (Derived::kTable.fireRateRowIntoMin) b.fireRateMin = _fireRateDefault[0];
+    FillRow(_damageDefault, _damageCost, b.damageCurrent, b.damageMax, b.damageUpgradeValue, b.damageCost,
+            b.damageCurrency);
+    FillRow(_bulletSpeedDefault, _bulletSpeedCost, b.bulletSpeedCurrent, b.bulletSpeedMax, b.bulletSpeedUpgradeValue,
+            b.bulletSpeedCost, b.bulletSpeedCurrency);
+    FillRow(_stoppingPowerDefault, _stoppingPowerCost, b.stoppingPowerCurrent, b.stoppingPowerMax,
+            b.stoppingPowerUpgradeValue, b.stoppingPowerCost, b.stoppingPowerCurrency);
+    FillRow(_recoilDefault, _recoilCost, b.recoilCurrent, b.recoilMax, b.recoilUpgradeValue, b.recoilCost,
+            b.recoilCurrency);
+    FillRow(_reloadSpeedDefault, _reloadSpeedCost, b.reloadSpeedCurrent, b.reloadSpeedMax, b.reloadSpeedUpgradeValue,
+            b.reloadSpeedCost, b.reloadSpeedCurrency);
+    FillRow(_penetrationDefault, _penetrationCost, b.penetrationCurrent, b.penetrationMax, b.penetrationUpgradeValue,
+            b.penetrationCost, b.penetrationCurrency);
+    FillRow(_clipSizeDefault, _clipSizeCost, b.clipSizeCurrent, b.clipSizeMax, b.clipSizeUpgradeValue,
+            b.clipSizeCost, b.clipSizeCurrency);
+    const std::array<int, 2> price = ReturnCost(_buyWeaponCost);
+    b.buyWeapon = _buyWeaponDefault;
+    b.buyWeaponCost = price[1];
+    b.buyWeaponCurrency = price[0];
+    b.CallAll();
 }
 
 template <class Derived>

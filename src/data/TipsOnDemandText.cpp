@@ -1,0 +1,24 @@
+#include "data/TipsOnDemandText.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+
+TipsOnDemandText::TipsOnDemandText() { RegisterMethod("CleanTextField", [this] { CleanTextField(); }); }
+
+void TipsOnDemandText::CustomTipsText(const std::string& customText) {
+    CancelInvoke("CleanTextField");
+    tipsText = customText;
+    Invoke("CleanTextField", kShowSeconds);
+}
+
+void TipsOnDemandText::CleanTextField() { tipsText.clear(); }
+
+TipsOnDemandText* TipsOnDemandText::Find() {
+    // No world yet (the record's own tests): nowhere to show anything.
+    if (!engine::Runtime::Exists()) return nullptr;
+    engine::GameObject* holder = engine::GameObject::FindWithTag(kTag);
+    TipsOnDemandText* line = holder != nullptr ? holder->GetComponent<TipsOnDemandText>() : nullptr;
+    if (line == nullptr) engine::Log::Warning("No tip line (\"TipsOnDemand\") in this scene; message not shown");
+    return line;
+}

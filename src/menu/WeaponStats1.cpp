@@ -1,0 +1,3 @@
+#include "menu/WeaponStats1.h"
+
+void WeaponStats1::CallAll() {}
