@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -72,6 +73,24 @@ TEST(NumberText, EveryFloatWrittenInTheFifteenDigitFormReadsBackBitForBit) {
         auto back = NumberText::ParseFloat(NumberText::General15(static_cast<double>(f)));
         ASSERT_TRUE(back.has_value()) << f;
         EXPECT_EQ(*back, f);
+    }
+}
+
+TEST(NumberText, General15IsPrintfsFifteenDigitGeneralForm) {
+    const double samples[] = {0.0, -0.0, 1.0, -1.0, 40.0, 500.0, -20.0, 0.5, 2.5, 1e-4, 9.99999999999999e-5,
+                              1e-5, 999999999999999.0, 1e15, -1e15, 123456789012345.6, 4294967296.0,
+                              -2147483648.0, 1.0 / 3.0, 2.0 / 3.0, 0x1p-26, 1e300, -1e-300, 5e-324,
+                              static_cast<double>(0.15f), static_cast<double>(0.0999999046f), 0.1 + 0.2};
+    for (double v : samples) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.15g", v);  // the tests run in the C locale
+        EXPECT_EQ(NumberText::General15(v), expected);
+    }
+    for (long long i = -1000; i <= 1000; i += 7) {
+        const double v = static_cast<double>(i) * 1234567.0;
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.15g", v);
+        EXPECT_EQ(NumberText::General15(v), expected);
     }
 }
 

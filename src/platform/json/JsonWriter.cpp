@@ -101,26 +101,32 @@ void JsonWriter::AppendNumber(std::string& out, double value) {
 
 void JsonWriter::AppendString(std::string& out, std::string_view text) {
     out += '"';
+    // Characters that need nothing are copied in runs.
+    std::size_t runStart = 0;
     std::size_t i = 0;
+    const auto flush = [&] { out.append(text.substr(runStart, i - runStart)); };
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
+        if (c >= 0x80) {
+            const std::size_t length = SequenceLength(text, i);
+            if (length != 0) {
+                i += length;
+                continue;
+            }
+            flush();
+            out += kReplacement;
+        } else if (c == '"' || c == '\\' || c < 0x20) {
+            flush();
             if (c == '"') out += "\\\"";
             else if (c == '\\') out += "\\\\";
-            else if (c < 0x20) AppendEscapedControl(out, c);
-            else out += static_cast<char>(c);
+            else AppendEscapedControl(out, c);
+        } else {
             ++i;
             continue;
         }
-        const std::size_t length = SequenceLength(text, i);
-        if (length == 0) {
-            out += kReplacement;
-            ++i;
-        } else {
-            out.append(text.substr(i, length));
-            i += length;
-        }
+        runStart = ++i;
     }
+    flush();
     out += '"';
 }
 

@@ -23,7 +23,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void NumberText::AppendGeneral15(std::string& out, double value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::to_chars_result result;
+    // Whole numbers below 10^15 come out of %.15g as plain digits; writing them as integers is quicker.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) && !(value == 0.0 && std::signbit(value))) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    } else {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    }
     out.append(buffer, result.ptr);
 }
 
