@@ -22,7 +22,11 @@ void PrepareRecord() {
     }
     Player_Data::_boughtCrosshairsDefault = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     Player_Data::_powerCores_ToSpendDefault = 20;
-    for (int i = 0; i < 3; ++i) Skill_Data::Grenade(0), Skill_Data::Melee(0), Skill_Data::Nuke(0);
+    for (int i = 0; i < 3; ++i) {
+        Skill_Data::Grenade(0);
+        Skill_Data::Melee(0);
+        Skill_Data::Nuke(0);
+    }
     Player_Data::_googleGamesUserName = "Zombie \"Slayer\" 42";
     Player_Data::_player = "g0123456789";
 }
