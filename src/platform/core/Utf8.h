@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
     // The bytes as UTF-8 text; each invalid sequence becomes U+FFFD. Never throws.
     static std::string Decode(const std::vector<std::uint8_t>& bytes);
     static bool IsValid(const std::vector<std::uint8_t>& bytes);
+    // Length of the well-formed sequence starting at text[i] (1 for ASCII), or 0 when there is none.
+    static std::size_t SequenceLength(std::string_view text, std::size_t i);
 };
 
 }  // namespace engine
