@@ -14,7 +14,7 @@
 class Player_Data {
 public:
     // Held until sign-in gives the account's id or the offline id; neither can look like this.
-    static constexpr const char* kPlaceholderPlayerId = "NoPlayerYet";
+    static constexpr const char* kPlaceholderPlayerId = "No player yet";
 
     static inline std::string _player = kPlaceholderPlayerId;
     static inline std::string Category = "Player_Data";

@@ -29,7 +29,7 @@ const std::string kFreshDocument =
     "\"Sniper_Data\":{\"Range\":350,\"FireRate\":0.150000005960464,\"Damage\":80,\"BulletSpeed\":250,"
     "\"StoppingPower\":2,\"Recoil\":0.600000023841858,\"ReloadSpeed\":1,\"Penetration\":0,\"ClipSize\":5,"
     "\"BuyWeapon\":false},"
-    "\"Player_Data\":{\"Player\":\"NoPlayerYet\",\"KillCount\":0,\"GoogleGamesUserName\":\"GoogleNameIsNull\","
+    "\"Player_Data\":{\"Player\":\"No player yet\",\"KillCount\":0,\"GoogleGamesUserName\":\"GoogleNameIsNull\","
     "\"Zollar\":0,\"Shards\":500,\"SniperDumping\":40,\"Tier\":0,\"PowerCores_ToSpend\":0,\"PowerCores\":0,"
     "\"Mission\":0,\"TotalHeadShots\":0,\"HighestHeadStreak\":0,\"BaseRepairDifference\":0,"
     "\"HCBestSurvivalTime\":0,\"LazyModeTopKills\":0,\"TotalKillScore\":0,\"SecondaryWeaponSlot\":0,"
