@@ -1,6 +1,20 @@
 #include "data/Utility_MasterClass.h"
 
+#include <array>
+
 #include "data/TipsOnDemandText.h"
+#include "platform/core/Random.h"
+
+std::string Utility_MasterClass::TextTips() {
+    static const std::array<const char*, 6> tips = {
+        "Headshots stack up and do more damage to the portal core, so you can end the game sooner",
+        "Upgrading the supply box, gives you more ammo and more base repair points",
+        "Use portal cores to upgrade the skills you want to use the most",
+        "Lazy mode is a good way to earn Shards quickly",
+        "Zombies will charge at you so stay behind the strongest part of the base barricade",
+        "You can exit the base and return behind the bunkers to the far right and far left."};
+    return tips[static_cast<std::size_t>(engine::Random::Range(0, 6))];
+}
 
 void Utility_MasterClass::SetInfoText(const std::string& text) {
     lastInfoText = text;
@@ -13,4 +27,11 @@ float Utility_MasterClass::CutIntoThree(float wholeValue, int currentSkillLevel,
     return reduceTrueOrAddFalse ? wholeValue - share : share + wholeValue;
 }
 
-void Utility_MasterClass::ResetStaticState() { lastInfoText.clear(); }
+void Utility_MasterClass::ResetStaticState() {
+    aimDownTheScope = scopedWeapon = nextReticle = spawnEnemies = false;
+    playerArmor = 0;
+    displayReticle = portalZonedIn = playerDied = gameOver = false;
+    baseHitpointsStart = baseHitpointsEnd = 0;
+    displaySkillInformation = refreshUnlockers = nukeActivated = critical = false;
+    lastInfoText.clear();
+}
