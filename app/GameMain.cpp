@@ -62,10 +62,19 @@ int GameMain::Run(const Options& options) {
         std::fprintf(stderr, "gravenmoor: only headless runs exist so far; try --headless\n");
         return 2;
     }
-    if (!InstallGameServices(options)) return 2;
-    engine::Runtime runtime;
     engine::EngineConfig config;
     config.headless = options.headless;
+    if (!options.input.empty()) {
+        engine::InputScript script;
+        std::string error;
+        if (!engine::InputScript::LoadFile(options.input, script, error)) {
+            std::fprintf(stderr, "gravenmoor: %s\n", error.c_str());
+            return 2;
+        }
+        config.inputScript = std::move(script);
+    }
+    if (!InstallGameServices(options)) return 2;
+    engine::Runtime runtime;
     engine::InstallSubsystems(runtime, config);
     GameScenes::RegisterAll();
     std::string first = options.scene.empty() ? GameScenes::FirstSceneName() : options.scene;

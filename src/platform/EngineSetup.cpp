@@ -2,13 +2,24 @@
 
 #include <memory>
 
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
+#include "platform/fx/FxSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputBackend.h"
 #include "platform/services/GameServicesPump.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
 
 void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
-    (void)config;
+    auto* input = runtime.AddSubsystem(std::make_unique<InputSystem>());
+    if (config.inputScript) input->SetBackend(std::make_unique<ScriptedInputBackend>(*config.inputScript));
+    runtime.AddSubsystem(std::make_unique<UISystem>());
+    runtime.AddSubsystem(std::make_unique<AudioSystem>());
+    runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
+    runtime.AddSubsystem(std::make_unique<FxSystem>());
     runtime.AddSubsystem(std::make_unique<GameServicesPump>());
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+// A sprite drawn as a flat picture in the world at its object, one unit per 100 pixels,
+// facing along the object's forward axis.
+class SpriteRenderer : public Component {
+public:
+    const SpritePtr& sprite() const { return sprite_; }
+    void sprite(SpritePtr value) { sprite_ = std::move(value); }
+
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0;
+
+private:
+    SpritePtr sprite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/input/InputState.h"
+
+#include <algorithm>
+
+#include "platform/input/Screen.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+    mouseDown_.fill(false);
+    mouseUp_.fill(false);
+    mouseDelta_ = {};
+    scroll_ = {};
+    std::vector<Touch> kept;
+    std::vector<Vector2> starts;
+    for (const Touch& t : touches_) {
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        Touch next = t;
+        next.phase = TouchPhase::Stationary;
+        next.deltaPosition = {};
+        kept.push_back(next);
+        starts.push_back(t.position);
+    }
+    touches_ = std::move(kept);
+    frameStart_ = std::move(starts);
+}
+
+void InputState::Apply(const InputEvent& e) {
+    using Type = InputEvent::Type;
+    switch (e.type) {
+        case Type::KeyDown: SetKey(e.key, true); break;
+        case Type::KeyUp: SetKey(e.key, false); break;
+        case Type::MouseMove: MoveMouse(e.position); break;
+        case Type::MouseDown: MoveMouse(e.position); SetMouseButton(e.id, true); break;
+        case Type::MouseUp: MoveMouse(e.position); SetMouseButton(e.id, false); break;
+        case Type::MouseScroll: scroll_ += e.delta; break;
+        case Type::TouchDown: TouchBegin(e.id, e.position); break;
+        case Type::TouchMove: TouchMoveTo(e.id, e.position); break;
+        case Type::TouchUp: TouchEnd(e.id, e.position, TouchPhase::Ended); break;
+        case Type::TouchCancel: TouchEnd(e.id, e.position, TouchPhase::Canceled); break;
+        case Type::ScreenSize:
+            Screen::SetSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
+            break;
+    }
+}
+
+void InputState::ReleaseAll() {
+    for (int i = 1; i < kKeyCodeCount; ++i)
+        if (held_[i]) SetKey(static_cast<KeyCode>(i), false);
+    for (int b = 0; b < kMouseButtons; ++b)
+        if (mouseHeld_[b]) SetMouseButton(b, false);
+    for (Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+}
+
+bool InputState::anyKey() const {
+    return std::find(held_.begin(), held_.end(), true) != held_.end() ||
+           std::find(mouseHeld_.begin(), mouseHeld_.end(), true) != mouseHeld_.end();
+}
+
+bool InputState::anyKeyDown() const {
+    return std::find(down_.begin(), down_.end(), true) != down_.end() ||
+           std::find(mouseDown_.begin(), mouseDown_.end(), true) != mouseDown_.end();
+}
+
+void InputState::SetKey(KeyCode key, bool pressed) {
+    int i = Index(key);
+    if (i < 0 || held_[i] == pressed) return;
+    held_[i] = pressed;
+    (pressed ? down_ : up_)[i] = true;
+}
+
+void InputState::SetMouseButton(int button, bool pressed) {
+    if (!ValidButton(button) || mouseHeld_[button] == pressed) return;
+    mouseHeld_[button] = pressed;
+    (pressed ? mouseDown_ : mouseUp_)[button] = true;
+    if (button != 0 || !mouseActsAsTouch) return;
+    if (pressed) TouchBegin(kMouseFingerId, mousePosition_);
+    else TouchEnd(kMouseFingerId, mousePosition_, TouchPhase::Ended);
+}
+
+void InputState::MoveMouse(Vector2 position) {
+    mouseDelta_ += position - mousePosition_;
+    mousePosition_ = position;
+    if (mouseActsAsTouch && mouseHeld_[0]) TouchMoveTo(kMouseFingerId, position);
+}
+
+Touch* InputState::FindTouch(int finger) {
+    for (Touch& t : touches_)
+        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    return nullptr;
+}
+
+void InputState::TouchBegin(int finger, Vector2 position) {
+    if (FindTouch(finger) != nullptr) {
+        // A second press of a finger that is down reads as a move.
+        TouchMoveTo(finger, position);
+        return;
+    }
+    touches_.push_back({finger, position, {}, TouchPhase::Began, 1});
+    frameStart_.push_back(position);
+}
+
+void InputState::TouchMoveTo(int finger, Vector2 position) {
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+        Touch& t = touches_[i];
+        if (t.fingerId != finger || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        t.position = position;
+        t.deltaPosition = position - frameStart_[i];
+        if (t.phase != TouchPhase::Began) t.phase = t.deltaPosition == Vector2::zero() ? TouchPhase::Stationary : TouchPhase::Moved;
+        return;
+    }
+}
+
+void InputState::TouchEnd(int finger, Vector2 position, TouchPhase phase) {
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+        Touch& t = touches_[i];
+        if (t.fingerId != finger || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        if (phase == TouchPhase::Ended) {
+            t.position = position;
+            t.deltaPosition = position - frameStart_[i];
+        }
+        t.phase = phase;
+        return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform& RectTransform::Of(GameObject& object) {
+    if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
+    return *object.AddComponent<RectTransform>();
+}
+
+void RectTransform::anchorMin(Vector2 value) { SetAnchors(value, anchorMax_); }
+void RectTransform::anchorMax(Vector2 value) { SetAnchors(anchorMin_, value); }
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Vector2 kept = anchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    anchoredPosition(kept);
+}
+
+void RectTransform::pivot(Vector2 value) {
+    Vector2 kept = anchoredPosition();
+    pivot_ = value;
+    anchoredPosition(kept);
+}
+
+const RectTransform* RectTransform::parentRect() const {
+    const Transform* parent = transform().parent();
+    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::ownSize() const {
+    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->drivesTransform())
+        return canvas->size();
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr) return sizeDelta_;
+    Vector2 span = parent->rect().size();
+    return {span.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, span.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = ownSize();
+    Vector2 p = pivot_;
+    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->drivesTransform())
+        p = {0.5f, 0.5f};
+    return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::anchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr) return {};
+    Rect r = parent->rect();
+    Vector2 low{r.x + anchorMin_.x * r.width, r.y + anchorMin_.y * r.height};
+    Vector2 high{r.x + anchorMax_.x * r.width, r.y + anchorMax_.y * r.height};
+    return {low.x + (high.x - low.x) * pivot_.x, low.y + (high.y - low.y) * pivot_.y};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Vector3 local = transform().localPosition();
+    Vector2 ref = anchorReference();
+    return {local.x - ref.x, local.y - ref.y};
+}
+
+void RectTransform::anchoredPosition(Vector2 value) {
+    Vector3 local = transform().localPosition();
+    Vector2 ref = anchorReference();
+    transform().localPosition({ref.x + value.x, ref.y + value.y, local.z});
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Rect r = rect();
+    const Transform& t = transform();
+    return {t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
+            t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+}
+
+Rect RectTransform::screenRect() const {
+    auto corners = GetWorldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine
