@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "../EngineFixture.h"
+#include "platform/anim/Animator.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the animation events it receives.
+class EventCounter : public Behaviour {
+public:
+    EventCounter() {
+        RegisterMethod("Ping", [this] { ++pings; });
+        RegisterMethod("Done", [this] { ++dones; });
+    }
+    int pings = 0;
+    int dones = 0;
+};
+
+AnimationClipPtr Clip(float length, bool loop, std::vector<AnimationEvent> events = {}) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = length;
+    clip->loop = loop;
+    clip->events = std::move(events);
+    return clip;
+}
+
+class AnimatorTest : public EngineFixture {
+protected:
+    Animator* MakeAnimated(AnimatorControllerPtr controller) {
+        object = GameObject::Create("animated");
+        counter = object->AddComponent<EventCounter>();
+        Animator* animator = object->AddComponent<Animator>();
+        animator->runtimeAnimatorController(std::move(controller));
+        return animator;
+    }
+    GameObject* object = nullptr;
+    EventCounter* counter = nullptr;
+};
+
+struct PassCase {
+    double frame;
+    int frames;
+    int expectedPings;
+};
+
+class AnimatorEventPasses : public AnimatorTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(AnimatorEventPasses, FireOncePerPassEvenWhenTheFrameJumpsPastThem) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Loop", Clip(1.0f, true, {{0.5f, "Ping"}}));
+    MakeAnimated(controller);
+    Frames(GetParam().frames, GetParam().frame);
+    EXPECT_EQ(counter->pings, GetParam().expectedPings);
+}
+
+// Maximum frame time is a third of a second, so bigger frames cap there.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, AnimatorEventPasses,
+                         ::testing::Values(PassCase{0.01, 100, 1},   // 1.0 s in small steps: one pass
+                                           PassCase{0.3, 10, 3},     // 3.0 s: passes at 0.5, 1.5, 2.5
+                                           PassCase{0.25, 2, 1},     // lands exactly on the event
+                                           PassCase{0.3333, 7, 2})); // big frames skip past the time
+
+TEST_F(AnimatorTest, OneLongStepCountsEveryPassItCrosses) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Loop", Clip(1.0f, true, {{0.5f, "Ping"}}));
+    Animator* animator = MakeAnimated(controller);
+    animator->Update(2.6f);
+    EXPECT_EQ(counter->pings, 3);
+    EXPECT_NEAR(animator->normalizedTime(), 2.6f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, EventOfAClipThatDoesNotLoopFiresOnce) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Once", Clip(0.4f, false, {{0.0f, "Ping"}, {0.4f, "Done"}}));
+    MakeAnimated(controller);
+    Frames(120);
+    EXPECT_EQ(counter->pings, 1);
+    EXPECT_EQ(counter->dones, 1);
+}
+
+TEST_F(AnimatorTest, ATriggerIsSpentByTheOneTransitionThatTakesIt) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", Clip(1.0f, true));
+    controller->AddState("Fire", Clip(0.2f, false));
+    controller->AddState("Again", Clip(0.2f, false));
+    controller->AddTrigger("Shoot");
+    controller->AddTransition("Idle", "Fire").When("Shoot");
+    controller->AddTransition("Fire", "Again").When("Shoot");
+    controller->AddTransition("Fire", "Idle").AtExitTime(1.0f);
+    Animator* animator = MakeAnimated(controller);
+    animator->SetTrigger("Shoot");
+    Frames(1);
+    EXPECT_EQ(animator->currentStateName(), "Fire");
+    Frames(30);
+    // The second transition never saw the trigger: it went back to Idle at the exit time.
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    Frames(30);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, ABoolHoldsItsTransitionUntilCleared) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", Clip(1.0f, true));
+    controller->AddState("Cock", Clip(0.5f, false, {{0.5f, "Done"}}));
+    controller->AddBool("Cock");
+    controller->AddTransition("Idle", "Cock").When("Cock");
+    controller->AddTransition("Cock", "Idle").WhenNot("Cock");
+    Animator* animator = MakeAnimated(controller);
+    animator->SetBool("Cock", true);
+    Frames(60);
+    EXPECT_EQ(animator->currentStateName(), "Cock");
+    EXPECT_EQ(counter->dones, 1);
+    animator->SetBool("Cock", false);
+    Frames(1);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, PlayWithATimeRestartsAStateAndWithoutOneLetsItPlayOn) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", Clip(1.0f, true));
+    controller->AddState("Reload", Clip(1.0f, false, {{0.0f, "Ping"}, {0.9f, "Done"}}));
+    Animator* animator = MakeAnimated(controller);
+    animator->Play("Reload");
+    Frames(30, 0.02);  // 0.6 s in
+    EXPECT_NEAR(animator->normalizedTime(), 0.6f, 1e-3f);
+    animator->Play("Reload");  // asked again every frame by a firearm: plays on
+    Frames(30, 0.02);
+    EXPECT_EQ(counter->pings, 1);
+    EXPECT_EQ(counter->dones, 1);
+    animator->Play("Reload", -1, 0.0f);
+    EXPECT_EQ(animator->normalizedTime(), 0.0f);
+    Frames(50, 0.02);
+    EXPECT_EQ(counter->pings, 2);
+    EXPECT_EQ(counter->dones, 2);
+}
+
+TEST_F(AnimatorTest, ReenablingTheObjectStartsOverFromTheDefaultState) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Hidden", Clip(1.0f, true));
+    controller->AddState("Shown", Clip(1.0f, true));
+    controller->AddBool("Load");
+    controller->AddTransition("Hidden", "Shown").When("Load");
+    Animator* animator = MakeAnimated(controller);
+    animator->SetBool("Load", true);
+    Frames(10);
+    ASSERT_EQ(animator->currentStateName(), "Shown");
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(animator->currentStateName(), "Hidden");
+    EXPECT_FALSE(animator->GetBool("Load"));
+    EXPECT_EQ(animator->normalizedTime(), 0.0f);
+}
+
+TEST_F(AnimatorTest, TheSpeedScalesPlaybackAndThePauseStopsIt) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Reload", Clip(1.0f, false, {{1.0f, "Done"}}));
+    Animator* animator = MakeAnimated(controller);
+    animator->speed(2.0f);
+    Frames(24, 0.02);  // 0.48 s at double speed
+    EXPECT_EQ(counter->dones, 0);
+    Time::timeScale(0.0f);
+    Frames(100, 0.02);
+    EXPECT_EQ(counter->dones, 0);
+    Time::timeScale(1.0f);
+    Frames(2, 0.02);
+    EXPECT_EQ(counter->dones, 1);
+}
+
+TEST_F(AnimatorTest, AnEventThatChangesTheStateEndsTheStep) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("A", Clip(0.1f, true, {{0.05f, "Ping"}}));
+    controller->AddState("B", Clip(1.0f, true));
+    Animator* animator = MakeAnimated(controller);
+    counter->RegisterMethod("Ping", [&] {
+        ++counter->pings;
+        animator->Play("B");
+    });
+    Frames(1, 0.3);  // three passes of A fit, but the first event leaves A
+    EXPECT_EQ(counter->pings, 1);
+    EXPECT_EQ(animator->currentStateName(), "B");
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreWarningsNotCrashes) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("A", Clip(0.1f, false, {{0.05f, "NobodyHasThis"}}));
+    Animator* animator = MakeAnimated(controller);
+    animator->SetBool("Missing", true);
+    animator->Play("Nowhere");
+    Frames(10);
+    EXPECT_EQ(animator->currentStateName(), "A");
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[2].find("NobodyHasThis"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, TracksMoveTheAnimatedChild) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    clip->tracks.push_back({"Panel", TransformTrack::Property::LocalPosition, {{0.0f, {0, 0, 0}}, {1.0f, {0, 100, 0}}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Slide", clip);
+    Animator* animator = MakeAnimated(controller);
+    GameObject* panel = GameObject::Create("Panel");
+    panel->transform().SetParent(&object->transform(), false);
+    (void)animator;
+    Frames(25, 0.02);
+    EXPECT_NEAR(panel->transform().localPosition().y, 50.0f, 0.01f);
+    Frames(50, 0.02);
+    EXPECT_NEAR(panel->transform().localPosition().y, 100.0f, 0.01f);
+}
+
+}  // namespace
