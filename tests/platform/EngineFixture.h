@@ -21,6 +21,7 @@ protected:
         auto scripted = std::make_unique<engine::ScriptedInputBackend>();
         input = scripted.get();
         runtime.GetSubsystem<engine::InputSystem>()->SetBackend(std::move(scripted));
+        engine::Log::SetLevel(engine::LogLevel::Info);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
         });

@@ -29,32 +29,39 @@ void RectTransform::pivot(Vector2 value) {
     anchoredPosition(kept);
 }
 
-const RectTransform* RectTransform::parentRect() const {
-    const Transform* parent = transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+bool RectTransform::CanvasRect(const GameObject& object, Rect& out) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (canvas == nullptr || !canvas->drivesTransform()) return false;
+    Vector2 size = canvas->size();
+    out = {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+    return true;
 }
 
-Vector2 RectTransform::ownSize() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->drivesTransform())
-        return canvas->size();
-    const RectTransform* parent = parentRect();
-    if (parent == nullptr) return sizeDelta_;
-    Vector2 span = parent->rect().size();
-    return {span.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, span.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+bool RectTransform::ParentRect(Rect& out) const {
+    const Transform* parent = transform().parent();
+    if (parent == nullptr) return false;
+    // A canvas whose own rectangle is not made yet (still being built) is still a canvas.
+    if (CanvasRect(parent->gameObject(), out)) return true;
+    const auto* rect = parent->gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    out = rect->rect();
+    return true;
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = ownSize();
-    Vector2 p = pivot_;
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas != nullptr && canvas->drivesTransform())
-        p = {0.5f, 0.5f};
-    return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    Rect canvas;
+    if (CanvasRect(gameObject(), canvas)) return canvas;
+    Rect parent;
+    Vector2 size = sizeDelta_;
+    if (ParentRect(parent))
+        size = {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::anchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (parent == nullptr) return {};
-    Rect r = parent->rect();
+    Rect r;
+    if (!ParentRect(r)) return {};
     Vector2 low{r.x + anchorMin_.x * r.width, r.y + anchorMin_.y * r.height};
     Vector2 high{r.x + anchorMax_.x * r.width, r.y + anchorMax_.y * r.height};
     return {low.x + (high.x - low.x) * pivot_.x, low.y + (high.y - low.y) * pivot_.y};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+
 #include "platform/core/Component.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -45,8 +46,9 @@ public:
     Rect screenRect() const;
 
 private:
-    Vector2 ownSize() const;
-    const RectTransform* parentRect() const;
+    // The parent's rectangle; false when the parent is no UI element.
+    bool ParentRect(Rect& out) const;
+    static bool CanvasRect(const GameObject& object, Rect& out);
     Vector2 anchorReference() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

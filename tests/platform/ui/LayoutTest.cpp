@@ -27,6 +27,17 @@ TEST_F(LayoutTest, AnchorsResolveToScreenPixelsThroughTheReferenceResolution) {
     EXPECT_EQ(rect.screenRect(), (Rect{1920 - 15 - 300, 1080 - 15 - 30, 300, 30}));
 }
 
+TEST_F(LayoutTest, ElementsBuiltWithTheirSceneSitWhereTheyWereAnchored) {
+    GameObject* fire = nullptr;
+    SceneManager::RegisterScene("LayoutBuilt", [&](Scene&) {
+        // The canvas gets no calls until the builder returns.
+        Canvas* canvas = MakeCanvas();
+        fire = MakeElement(canvas, "Fire", 1100, 150, 200, 100);
+    });
+    runtime.LoadSceneNow("LayoutBuilt");
+    EXPECT_EQ(RectTransform::Of(*fire).screenRect(), (Rect{1000, 100, 200, 100}));
+}
+
 TEST_F(LayoutTest, AStretchedElementAndItsOffsetsFollowAScreenResize) {
     Canvas* canvas = MakeCanvas();
     GameObject* panel = GameObject::Create("DamagePanel");
