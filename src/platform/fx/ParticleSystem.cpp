@@ -143,7 +143,9 @@ void ParticleSystem::Step(float deltaTime, ParticleCollisionProbe* probe) {
             probe->SegmentHit(world ? p.position : transform().TransformPoint(p.position),
                               world ? next : transform().TransformPoint(next), collision.collidesWith, hit) &&
             hit.object != nullptr) {
-            struck.push_back({Handle<GameObject>(hit.object)});
+            // One call per struck object per step, however many particles hit it.
+            if (std::none_of(struck.begin(), struck.end(), [&](const Struck& s) { return s.object.get() == hit.object; }))
+                struck.push_back({Handle<GameObject>(hit.object)});
             p.remainingLifetime = 0.0f;
             continue;
         }

@@ -76,7 +76,8 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     Vector3 WorldPosition(const Particle& particle) const;
 
-    // One step of the simulation; struck objects are told through OnParticleCollision.
+    // One step of the simulation; each struck object is told once per step, through
+    // OnParticleCollision on this object's behaviours.
     void Step(float deltaTime, ParticleCollisionProbe* probe);
 
     void OnEnable() override;

@@ -15,18 +15,19 @@ public:
     std::vector<std::string> struck;
 };
 
-// Everything below y = 0 is the floor.
+// Everything below y = 0 is the floor, left of x = 0 its west half.
 class FloorProbe : public ParticleCollisionProbe {
 public:
-    explicit FloorProbe(GameObject* floor) : floor_(floor) {}
+    FloorProbe(GameObject* west, GameObject* east) : west_(west), east_(east) {}
     bool SegmentHit(Vector3, Vector3 to, int, ParticleHit& hit) override {
         if (to.y >= 0.0f) return false;
-        hit.object = floor_.get();
+        hit.object = to.x < 0.0f ? west_.get() : east_.get();
         return true;
     }
 
 private:
-    Handle<GameObject> floor_;
+    Handle<GameObject> west_;
+    Handle<GameObject> east_;
 };
 
 class ParticleSystemTest : public EngineFixture {
@@ -90,20 +91,22 @@ TEST_F(ParticleSystemTest, EmissionByRateLoopsAndStopLetsParticlesPlayOut) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
-TEST_F(ParticleSystemTest, StruckObjectsAreToldToTheEffectsBehaviours) {
-    GameObject* floor = GameObject::Create("Floor");
-    runtime.GetSubsystem<FxSystem>()->SetCollisionProbe(std::make_unique<FloorProbe>(floor));
+TEST_F(ParticleSystemTest, EachStruckObjectIsToldOncePerStep) {
+    runtime.GetSubsystem<FxSystem>()->SetCollisionProbe(
+        std::make_unique<FloorProbe>(GameObject::Create("West"), GameObject::Create("East")));
     ParticleSystem* ps = MakeSystem(false);
     auto* counter = ps->gameObject().AddComponent<HitCounter>();
     ps->collision.enabled = true;
     ps->main.simulationSpace = ParticleSimulationSpace::World;
     ps->main.startSpeed = 0.0f;
     ps->main.gravityModifier = 1.0f;
-    ps->transform().position({0, 0.1f, 0});
+    ps->transform().position({1, 0.1f, 0});
     ps->gameObject().SetActive(true);
-    ps->Emit(3);
+    ps->Emit(3);  // three particles fall together onto the east half
+    ps->transform().position({-1, 0.1f, 0});
+    ps->Emit(1);
     Frames(30);
-    EXPECT_EQ(counter->struck, (std::vector<std::string>{"Floor", "Floor", "Floor"}));
+    EXPECT_EQ(counter->struck, (std::vector<std::string>{"East", "West"}));
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
