@@ -122,6 +122,7 @@ protected:
     }
     ~PresentationSceneTest() override {
         std::filesystem::remove(scriptPath);
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / "gravenmoor-range-cloud");
         Log::SetLevel(LogLevel::Info);
     }
 
@@ -132,6 +133,8 @@ protected:
         options.scene = "PresentationRange";
         options.frames = frames;
         options.input = scriptPath.string();
+        options.offline = true;
+        options.cloudDir = (std::filesystem::temp_directory_path() / "gravenmoor-range-cloud").string();
         options.logLevel = LogLevel::Error;
         return GameMain::Run(options);
     }
