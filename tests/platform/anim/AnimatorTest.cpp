@@ -117,6 +117,39 @@ TEST_F(AnimatorTest, ABoolHoldsItsTransitionUntilCleared) {
     EXPECT_EQ(animator->currentStateName(), "Idle");
 }
 
+struct ConditionCase {
+    bool onInt;  // else on a float
+    AnimatorConditionMode mode;
+    float threshold;
+    float value;
+    bool taken;
+};
+
+class AnimatorConditions : public AnimatorTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(AnimatorConditions, CompareNumberParametersWithTheirThreshold) {
+    const ConditionCase& c = GetParam();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Stand", Clip(1.0f, true));
+    controller->AddState("Walk", Clip(1.0f, true));
+    if (c.onInt) controller->AddInt("Speed");
+    else controller->AddFloat("Speed");
+    controller->AddTransition("Stand", "Walk").When("Speed", c.mode, c.threshold);
+    Animator* animator = MakeAnimated(controller);
+    if (c.onInt) animator->SetInteger("Speed", static_cast<int>(c.value));
+    else animator->SetFloat("Speed", c.value);
+    Frames(1);
+    EXPECT_EQ(animator->currentStateName(), c.taken ? "Walk" : "Stand");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AnimatorConditions,
+                         ::testing::Values(ConditionCase{false, AnimatorConditionMode::Greater, 0.5f, 0.6f, true},
+                                           ConditionCase{false, AnimatorConditionMode::Greater, 0.5f, 0.5f, false},
+                                           ConditionCase{false, AnimatorConditionMode::Less, 1.0f, 0.5f, true},
+                                           ConditionCase{true, AnimatorConditionMode::Equals, 3.0f, 3.0f, true},
+                                           ConditionCase{true, AnimatorConditionMode::Equals, 3.0f, 2.0f, false},
+                                           ConditionCase{true, AnimatorConditionMode::NotEqual, 3.0f, 2.0f, true}));
+
 TEST_F(AnimatorTest, PlayWithATimeRestartsAStateAndWithoutOneLetsItPlayOn) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", Clip(1.0f, true));

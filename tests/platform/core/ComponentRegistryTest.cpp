@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "Trace.h"
+#include "platform/core/ComponentRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+class Steppable : public Behaviour {};
+
+TEST(ComponentRegistryTest, KeepsEnableOrderAndDropsWhatIsGone) {
+    Runtime runtime;
+    ComponentRegistry<Steppable> registry;
+    auto* a = GameObject::Create("a")->AddComponent<Steppable>();
+    GameObject* bObject = GameObject::Create("b");
+    auto* b = bObject->AddComponent<Steppable>();
+    auto* c = GameObject::Create("c")->AddComponent<Steppable>();
+    registry.Add(c);
+    registry.Add(a);
+    registry.Add(b);
+    registry.Add(a);  // once only
+    registry.Remove(c);
+    Object::Destroy(bObject);
+    EXPECT_EQ(registry.Snapshot(), (std::vector<Steppable*>{a, b}));  // still here until the frame ends
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(registry.Snapshot(), (std::vector<Steppable*>{a}));
+}
+
+}  // namespace
