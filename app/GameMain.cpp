@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data/Scene_Manager.h"
 #include "platform/EngineSetup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -78,6 +79,8 @@ int GameMain::Run(const Options& options) {
     engine::InstallSubsystems(runtime, config);
     GameScenes::RegisterAll();
     std::string first = options.scene.empty() ? GameScenes::FirstSceneName() : options.scene;
+    // A development start names its scene as a load through the game would.
+    if (!options.scene.empty()) Scene_Manager::activeSceneName = options.scene;
     if (!runtime.LoadSceneNow(first)) {
         std::fprintf(stderr, "gravenmoor: no scene named '%s'\n", first.c_str());
         return 2;

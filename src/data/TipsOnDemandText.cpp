@@ -8,11 +8,15 @@ TipsOnDemandText::TipsOnDemandText() { RegisterMethod("CleanTextField", [this] {
 
 void TipsOnDemandText::CustomTipsText(const std::string& customText) {
     CancelInvoke("CleanTextField");
-    tipsText = customText;
+    if (tipsText) tipsText->text(customText);
     Invoke("CleanTextField", kShowSeconds);
 }
 
-void TipsOnDemandText::CleanTextField() { tipsText.clear(); }
+void TipsOnDemandText::CleanTextField() {
+    if (tipsText) tipsText->text(std::string());
+}
+
+std::string TipsOnDemandText::shown() const { return tipsText ? tipsText->text() : std::string(); }
 
 TipsOnDemandText* TipsOnDemandText::Find() {
     // No world yet (the record's own tests): nowhere to show anything.

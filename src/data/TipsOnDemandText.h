@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Text.h"
 
 // The tip line on the object tagged "TipsOnDemand": every one-line message for the player.
 class TipsOnDemandText : public engine::Behaviour {
@@ -12,12 +14,14 @@ public:
 
     TipsOnDemandText();
 
-    // What the line shows. Until the UI text component exists the line is this text itself.
-    std::string tipsText;
+    // The text component the line shows.
+    engine::Handle<engine::Text> tipsText;
 
     // Shows the text; it clears 4 s after the last message.
     void CustomTipsText(const std::string& customText);
     void CleanTextField();
+    // What the line shows now; empty without a text component.
+    std::string shown() const;
 
     // The tip line of the scene, or null (with a warning) when there is none.
     static TipsOnDemandText* Find();

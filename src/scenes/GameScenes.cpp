@@ -1,10 +1,14 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/DataScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
-    engine::SceneManager::RegisterScene(FirstSceneName(), [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
+    engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
+    engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
 }
 
-const char* GameScenes::FirstSceneName() { return "_Scene00"; }
+const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

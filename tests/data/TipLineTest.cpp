@@ -17,6 +17,7 @@ protected:
         GameObject* holder = GameObject::Create("Tips");
         holder->tag("TipsOnDemand");
         line = holder->AddComponent<TipsOnDemandText>();
+        line->tipsText = holder->AddComponent<engine::Text>();
     }
     void RunFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) runtime.RunFrame(0.01);
@@ -26,15 +27,15 @@ protected:
 TEST_F(TipLine, AMessageStaysFourSecondsAfterTheLastOne) {
     Player_Data::_shardsDefault = 0;
     M4_Data::Range(0.0f);
-    EXPECT_EQ(line->tipsText, WeaponRecordBase::kShardsShortMessage);
+    EXPECT_EQ(line->shown(), WeaponRecordBase::kShardsShortMessage);
     RunFor(1.0);
     Player_Data::_powerCores_ToSpendDefault = 0;
     Skill_Data::Nuke(0);
-    EXPECT_EQ(line->tipsText, Skill_Data::kNoCoresMessage);
+    EXPECT_EQ(line->shown(), Skill_Data::kNoCoresMessage);
     RunFor(3.9);
-    EXPECT_EQ(line->tipsText, Skill_Data::kNoCoresMessage);
+    EXPECT_EQ(line->shown(), Skill_Data::kNoCoresMessage);
     RunFor(0.2);
-    EXPECT_EQ(line->tipsText, "");
+    EXPECT_EQ(line->shown(), "");
 }
 
 TEST_F(TipLine, ResetSkillsRefreshesTheMenusBoardWhileItExists) {

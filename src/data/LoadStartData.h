@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+// The data scene: waits for the record, then goes on to the menu.
+class LoadStartData : public engine::Behaviour {
+public:
+    static constexpr float kMenuDelaySeconds = 5.0f;
+
+    // The menu load has been scheduled.
+    bool loaded = false;
+    // Set in the scene: the component does nothing.
+    bool dontLoad = false;
+
+    LoadStartData();
+    void Update() override;
+    void LoadMainMenu();
+
+private:
+    void Schedule();
+};

@@ -1,0 +1,84 @@
+#include "scenes/MenuScene.h"
+
+#include <memory>
+
+#include "data/LoadingPannel_Menager.h"
+#include "data/Scene_Manager.h"
+#include "data/TipsOnDemandText.h"
+#include "menu/ShowUnlockerTier_Manager.h"
+#include "menu/SkillPropertiesValue.h"
+#include "menu/WeaponStats1.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "scenes/SceneKit.h"
+
+using engine::Color;
+
+namespace {
+
+// The loading panel's animator: shown while "Load" is set.
+engine::AnimatorControllerPtr LoadingPanelController() {
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = "Hidden";
+    idle->loop = true;
+    auto loading = std::make_shared<engine::AnimationClip>();
+    loading->name = "Loading";
+    loading->loop = true;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddBool("Load");
+    controller->AddState("Hidden", idle);
+    controller->AddState("Loading", loading);
+    controller->AddTransition("Hidden", "Loading").When("Load");
+    controller->AddTransition("Loading", "Hidden").WhenNot("Load");
+    return controller;
+}
+
+void BuildLoadingPanel(engine::Transform& canvas) {
+    engine::GameObject* holder = SceneKit::Object("LoadingPannel_Menager", &canvas);
+    auto* manager = holder->AddComponent<LoadingPannel_Menager>();
+    engine::Image* panel = SceneKit::Panel(canvas, "Loading Panel", Color{0.02f, 0.02f, 0.03f, 0.95f},
+                                           {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}});
+    manager->panel = &panel->gameObject();
+    auto* animator = panel->gameObject().AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController(LoadingPanelController());
+    manager->animator = animator;
+    manager->titleText = SceneKit::Label(panel->transform(), "Loading Title", "",
+                                         {{0.5f, 0.6f}, {0.0f, 0.0f}, {1400.0f, 120.0f}}, 96);
+    manager->tipsText = SceneKit::Label(panel->transform(), "Loading Tip", "",
+                                        {{0.5f, 0.35f}, {0.0f, 0.0f}, {1500.0f, 160.0f}}, 36);
+}
+
+void BuildTipLine(engine::Transform& canvas) {
+    engine::Text* text = SceneKit::Label(canvas, "Tips On Demand", "", {{0.5f, 0.08f}, {0.0f, 0.0f}, {1600.0f, 60.0f}}, 34);
+    text->color(Color{1.0f, 0.85f, 0.3f, 1.0f});
+    text->gameObject().tag(TipsOnDemandText::kTag);
+    text->gameObject().AddComponent<TipsOnDemandText>()->tipsText = text;
+}
+
+void BuildModeButtons(engine::Transform& canvas, Scene_Manager* manager) {
+    SceneKit::Button(canvas, "Lazy Mode", "Lazy Mode", {{0.5f, 0.6f}, {0.0f, 0.0f}, {420.0f, 80.0f}}, manager,
+                     "LoadSceneGravenMoor_LazyMode");
+    SceneKit::Button(canvas, "The Gravenmoor", "The Gravenmoor", {{0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 80.0f}}, manager,
+                     "LoadSceneSinglePlayer");
+    SceneKit::Button(canvas, "HardCore", "HardCore", {{0.5f, 0.4f}, {0.0f, 0.0f}, {420.0f, 80.0f}}, manager,
+                     "LoadSceneHardCore");
+}
+
+}  // namespace
+
+void MenuScene::Build(engine::Scene&) {
+    engine::GameObject* managers = SceneKit::Object("Scene_Manager");
+    auto* sceneManager = managers->AddComponent<Scene_Manager>();
+    SceneKit::Object("ShowUnlockerTier_Manager")->AddComponent<ShowUnlockerTier_Manager>();
+    SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
+    SceneKit::Object("Weapon Stats Board")->AddComponent<WeaponStats1>();
+
+    engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
+    SceneKit::Backdrop(canvas->transform(), Color{0.08f, 0.1f, 0.12f, 1.0f});
+    SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.85f}, {0.0f, 0.0f}, {1200.0f, 140.0f}}, 110);
+    BuildModeButtons(canvas->transform(), sceneManager);
+    BuildTipLine(canvas->transform());
+
+    engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
+    BuildLoadingPanel(overlay->transform());
+}
