@@ -12,10 +12,12 @@
 #include "data/M4_Data.h"
 #include "data/PlayGamesSaveLoad_Data.h"
 #include "data/Player_Data.h"
+#include "data/Scene_Manager.h"
 #include "data/Skill_Data.h"
 #include "data/Sniper_Data.h"
 #include "data/Thompson_Data.h"
 #include "data/Utility_MasterClass.h"
+#include "menu/ShowUnlockerTier_Manager.h"
 #include "platform/core/Log.h"
 
 // Every data class as a fresh process has it, with the log's errors collected.
@@ -44,6 +46,8 @@ protected:
         Skill_Data::ResetStaticState();
         Utility_MasterClass::ResetStaticState();
         PlayGamesSaveLoad_Data::ResetStaticState();
+        Scene_Manager::ResetStaticState();
+        ShowUnlockerTier_Manager::ResetStaticState();
     }
 
     // The message the last action showed, cleared for the next one.

@@ -25,8 +25,6 @@ class StartUpTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        Scene_Manager::ResetStaticState();
-        ShowUnlockerTier_Manager::ResetStaticState();
         auto client = std::make_unique<engine::ScriptedGameServicesClient>();
         services = client.get();
         engine::GameServices::Install(std::move(client));
@@ -38,8 +36,6 @@ protected:
     void TearDown() override {
         runtime.reset();
         engine::GameServices::Install(nullptr);
-        Scene_Manager::ResetStaticState();
-        ShowUnlockerTier_Manager::ResetStaticState();
         DataFixture::TearDown();
     }
     void Start() { runtime->LoadSceneNow(GameScenes::FirstSceneName()); }

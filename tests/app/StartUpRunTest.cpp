@@ -1,0 +1,67 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "CommandLine.h"
+#include "GameMain.h"
+#include "data/DataFixture.h"
+#include "platform/services/GameServices.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Two whole headless runs of one account against a real local store, as a player starts twice.
+class StartUpRunTest : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        folder = std::filesystem::path(testing::TempDir()) / ("gravenmoor-run-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override {
+        engine::GameServices::Install(nullptr);
+        std::filesystem::remove_all(folder);
+        DataFixture::TearDown();
+    }
+    int Run() {
+        ParsedCommandLine parsed = CommandLine::Parse(
+            {"--headless", "--account", "a1", "--name", "N", "--cloud-dir", folder.string(), "--seconds", "15"});
+        EXPECT_EQ(parsed.error, "");
+        return GameMain::Run(parsed.options);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(StartUpRunTest, AFreshAccountGetsTheFreshDocumentAndTheNextRunLoadsItWithoutWriting) {
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Scene_Manager::activeSceneName, "_Scene02");
+    std::filesystem::path saved = folder / "a1" / "game_save_name";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+
+    // What a fresh record of this account writes.
+    ResetAll();
+    Player_Data::_player = "a1";
+    Player_Data::_googleGamesUserName = "N";
+    Player_Data::OutputToJsonString();
+    std::string fresh;
+    Player_Data::allItems.AppendTo(fresh);
+    EXPECT_EQ(ReadFile(saved), fresh);
+
+    auto writtenAt = std::filesystem::last_write_time(saved);
+    ResetAll();
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(Player_Data::_Loaded);
+    EXPECT_EQ(Scene_Manager::activeSceneName, "_Scene02");
+    EXPECT_EQ(std::filesystem::last_write_time(saved), writtenAt);
+    EXPECT_FALSE(std::filesystem::exists(folder / "a1" / "game_save_name.previous"));
+}
+
+}  // namespace
