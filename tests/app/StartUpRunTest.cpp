@@ -64,4 +64,17 @@ TEST_F(StartUpRunTest, AFreshAccountGetsTheFreshDocumentAndTheNextRunLoadsItWith
     EXPECT_FALSE(std::filesystem::exists(folder / "a1" / "game_save_name.previous"));
 }
 
+TEST_F(StartUpRunTest, ADevelopmentStartNamesItsSceneAsTheGameWould) {
+    ParsedCommandLine parsed =
+        CommandLine::Parse({"--headless", "--offline", "--cloud-dir", folder.string(), "--scene", "_Scene02", "--frames", "2"});
+    ASSERT_EQ(GameMain::Run(parsed.options), 0);
+    EXPECT_EQ(Scene_Manager::activeSceneName, "_Scene02");
+}
+
+TEST_F(StartUpRunTest, AnUnknownSceneIsRefusedWithStatusTwo) {
+    ParsedCommandLine parsed =
+        CommandLine::Parse({"--headless", "--offline", "--cloud-dir", folder.string(), "--scene", "Nowhere"});
+    EXPECT_EQ(GameMain::Run(parsed.options), 2);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "DataFixture.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/GameServicesPump.h"
@@ -164,6 +165,23 @@ TEST_F(CloudSaverTest, AFailedWriteMarksTheRecordUnsavedAndHoldsWritesForFiveSec
     EXPECT_EQ(Cloud().CountOf(Kind::Commit), 2u);
     auto stored = StoredText(Cloud());
     EXPECT_NE(stored.find("\"Shards\":12"), std::string::npos);
+}
+
+TEST_F(CloudSaverTest, TheHeldBackWriteRunsOnRealTimeThroughThePauseAndASceneLoad) {
+    engine::SceneManager::RegisterScene("elsewhere", [](engine::Scene&) {});
+    SignIn();
+    LoadStored("{}");
+    Cloud().Refuse(Kind::Commit, SavedGameStatus::InternalError);
+    Player_Data::Shards(10);
+    Player_Data::SaveGame();
+    Frames(3);
+    ASSERT_FALSE(Player_Data::syncedPlayer);
+    engine::Time::timeScale(0.0f);
+    Player_Data::SaveGame();  // the menu's save, while time stands still
+    runtime->LoadSceneNow("elsewhere");
+    Frames(52);
+    EXPECT_EQ(Cloud().CountOf(Kind::Commit), 2u);
+    EXPECT_TRUE(Logged(infos, "Game game_save_name written"));
 }
 
 TEST_F(CloudSaverTest, SavesAskedDuringAWriteCollapseIntoOneWithTheNewestText) {
