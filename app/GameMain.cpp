@@ -1,5 +1,6 @@
 #include "GameMain.h"
 
+#include <SDL2/SDL.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
 #include "platform/services/CloudDirectory.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServicesClient.h"
@@ -54,17 +57,39 @@ bool InstallGameServices(const Options& options) {
     return true;
 }
 
+// Without a refresh to wait for, frames are spaced at least this far apart.
+constexpr double kShortestFrame = 1.0 / 240.0;
+// A frame after a stall (a debugger, a dragged window) counts as this long at most.
+constexpr double kLongestFrame = 0.25;
+
+bool StopAfterThisFrame(const Options& options, long long frames) {
+    if (options.frames && frames >= *options.frames) return true;
+    return options.seconds && engine::Runtime::Current().clock().time + 1e-9 >= *options.seconds;
+}
+
 }  // namespace
 
 int GameMain::Run(const Options& options) {
     engine::Log::SetLevel(options.logLevel);
     if (options.seed) engine::Random::InitState(*options.seed);
-    if (!options.headless) {
-        std::fprintf(stderr, "gravenmoor: only headless runs exist so far; try --headless\n");
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "gravenmoor: --screenshot needs a window; with no display, run with SDL_VIDEODRIVER=offscreen instead of --headless\n");
         return 2;
     }
+    if (!InstallGameServices(options)) return 2;
+    std::shared_ptr<engine::Window> window;
+    if (!options.headless) {
+        std::string error;
+        window = engine::Window::Open(engine::WindowSettings{}, error);
+        if (!window) {
+            std::fprintf(stderr, "gravenmoor: %s; try --headless\n", error.c_str());
+            return 2;
+        }
+    }
+    engine::Runtime runtime;
     engine::EngineConfig config;
     config.headless = options.headless;
+    config.window = window;
     if (!options.input.empty()) {
         engine::InputScript script;
         std::string error;
@@ -74,9 +99,12 @@ int GameMain::Run(const Options& options) {
         }
         config.inputScript = std::move(script);
     }
-    if (!InstallGameServices(options)) return 2;
-    engine::Runtime runtime;
     engine::InstallSubsystems(runtime, config);
+    engine::RenderSystem* renderer = runtime.GetSubsystem<engine::RenderSystem>();
+    if (renderer && !renderer->ok()) {
+        std::fprintf(stderr, "gravenmoor: cannot draw: %s; try --headless\n", renderer->error().c_str());
+        return 2;
+    }
     GameScenes::RegisterAll();
     std::string first = options.scene.empty() ? GameScenes::FirstSceneName() : options.scene;
     // A development start names its scene as a load through the game would.
@@ -85,18 +113,46 @@ int GameMain::Run(const Options& options) {
         std::fprintf(stderr, "gravenmoor: no scene named '%s'\n", first.c_str());
         return 2;
     }
-    RunHeadless(options);
+    if (options.headless) RunHeadless(options);
+    else RunWindowed(options, window->vsync());
+    int status = 0;
+    if (renderer && !options.screenshot.empty()) {
+        std::string error;
+        if (!renderer->WriteScreenshot(options.screenshot, error)) {
+            std::fprintf(stderr, "gravenmoor: screenshot not written: %s\n", error.c_str());
+            status = 1;
+        }
+    }
     runtime.Shutdown();
-    return 0;
+    return status;
 }
 
 void GameMain::RunHeadless(const Options& options) {
     engine::Runtime& runtime = engine::Runtime::Current();
     long long frames = 0;
-    while (!runtime.quitRequested()) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && runtime.clock().time + 1e-9 >= *options.seconds) break;
+    while (!runtime.quitRequested() && !StopAfterThisFrame(options, frames)) {
         runtime.RunFrame(kHeadlessFrameTime);
         ++frames;
+    }
+}
+
+void GameMain::RunWindowed(const Options& options, bool vsync) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double delta = kHeadlessFrameTime;
+    long long frames = 0;
+    while (!runtime.quitRequested() && !StopAfterThisFrame(options, frames)) {
+        runtime.RunFrame(delta);
+        ++frames;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double spent = static_cast<double>(now - last) / ticksPerSecond;
+        if (!vsync && spent < kShortestFrame) {
+            SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+            now = SDL_GetPerformanceCounter();
+            spent = static_cast<double>(now - last) / ticksPerSecond;
+        }
+        last = now;
+        delta = spent < kLongestFrame ? spent : kLongestFrame;
     }
 }

@@ -8,4 +8,7 @@ public:
     static int Run(const Options& options);
     // The headless loop: fixed frame time, until quit or the asked-for frames or seconds.
     static void RunHeadless(const Options& options);
+    // The window's loop: real frame times, until the window closes, the quit key, a quit
+    // from the game, or the asked-for frames or seconds.
+    static void RunWindowed(const Options& options, bool vsync);
 };

@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsdl2-dev nlohmann-json3-dev libstb-dev
-  libgl-dev fonts-dejavu-core
+  libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
 )
 
 missing=()

@@ -8,12 +8,16 @@
 #include "platform/fx/FxSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/services/GameServicesPump.h"
 #include "platform/ui/UISystem.h"
 
 namespace engine {
 
 void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
+    const bool windowed = !config.headless && config.window;
+    // The renderer reads the window's events first thing in the frame and draws last.
+    if (windowed) runtime.AddSubsystem(std::make_unique<RenderSystem>(config.window));
     auto* input = runtime.AddSubsystem(std::make_unique<InputSystem>());
     if (config.inputScript) input->SetBackend(std::make_unique<ScriptedInputBackend>(*config.inputScript));
     runtime.AddSubsystem(std::make_unique<UISystem>());

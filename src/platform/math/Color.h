@@ -22,6 +22,13 @@ struct Color {
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
     static constexpr Color yellow() { return {1.0f, 0.92f, 0.016f, 1.0f}; }
     static constexpr Color grey() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
+    static constexpr Color gray() { return grey(); }
+    static constexpr Color cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
+    static constexpr Color magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }
+    // From 0..255 channels.
+    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
 
     Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+class GameObject;
+
+// A new object in the active scene showing a primitive shape in one colour: a MeshFilter
+// with the shared primitive mesh and a MeshRenderer with a material of its own. No collider:
+// the builder adds the one it wants.
+GameObject* CreatePrimitive(PrimitiveType type, const std::string& name, Color color = Color::white());
+
+}  // namespace engine

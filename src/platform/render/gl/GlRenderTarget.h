@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/gl/Gl.h"
+
+namespace engine {
+
+// A framebuffer with a colour texture and a depth buffer.
+class GlRenderTarget {
+public:
+    GlRenderTarget() = default;
+    ~GlRenderTarget();
+    GlRenderTarget(const GlRenderTarget&) = delete;
+    GlRenderTarget& operator=(const GlRenderTarget&) = delete;
+
+    // (Re)creates the buffers when the size changes; false when the driver refuses.
+    bool Ensure(int width, int height, bool withDepth);
+    void Bind() const;
+    GLuint colorTexture() const { return color_; }
+    GLuint framebuffer() const { return framebuffer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // RGBA, bottom row first.
+    void ReadPixels(std::vector<std::uint8_t>& rgba) const;
+
+private:
+    void Release();
+
+    GLuint framebuffer_ = 0;
+    GLuint color_ = 0;
+    GLuint depth_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Font.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/GlRenderTarget.h"
+
+namespace engine {
+
+// The GPU copies of meshes, textures, render targets and glyph atlases, made on first use,
+// refreshed when their source changes and freed once the source is gone.
+class GpuResources {
+public:
+    struct GpuMesh {
+        GLuint vao = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<Mesh> source;
+    };
+
+    GpuResources();
+    ~GpuResources();
+    GpuResources(const GpuResources&) = delete;
+    GpuResources& operator=(const GpuResources&) = delete;
+
+    const GpuMesh& MeshFor(const std::shared_ptr<Mesh>& mesh);
+    // A render texture gives what its camera drew.
+    GLuint TextureFor(const std::shared_ptr<Texture>& texture);
+    GlRenderTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
+    GlRenderTarget* FindTarget(std::uint64_t textureId);
+    GLuint AtlasTexture(const Font::Atlas& atlas);
+    GLuint whiteTexture() const { return white_; }
+    // For draws whose vertices come from the shader alone.
+    GLuint emptyVertexArray() const { return emptyVao_; }
+    // Frees what belongs to sources that no longer exist.
+    void Sweep();
+
+private:
+    struct GpuTexture {
+        GLuint name = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<Texture> source;
+    };
+    struct GpuTarget {
+        std::unique_ptr<GlRenderTarget> target;
+        std::weak_ptr<Texture> source;
+    };
+    void Upload(const Mesh& mesh, GpuMesh& gpu);
+    static void Upload(const Texture& texture, GLuint name);
+
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    std::unordered_map<std::uint64_t, GpuTarget> targets_;
+    std::unordered_map<std::uint64_t, GLuint> atlases_;
+    GLuint white_ = 0;
+    GLuint emptyVao_ = 0;
+};
+
+}  // namespace engine
