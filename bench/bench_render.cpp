@@ -13,6 +13,10 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -46,6 +50,65 @@ void Zombie(Vector3 at) {
     for (float side : {-0.08f, 0.08f})
         Part(PrimitiveType::Sphere, &head->transform(), {side * 2.5f, 0.1f, 0.42f}, {0.18f, 0.12f, 0.1f},
              Color{0.9f, 0.1f, 0.05f})->GetComponent<MeshRenderer>()->sharedMaterial()->unlit(true);
+}
+
+GameObject* HudElement(Transform& canvas, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* e = GameObject::Create(name);
+    e->transform().SetParent(&canvas, false);
+    RectTransform& rect = RectTransform::Of(*e);
+    rect.SetAnchors(anchor, anchor);
+    rect.sizeDelta(size);
+    rect.anchoredPosition(position);
+    return e;
+}
+
+Text* Label(GameObject* on, const std::string& text, int size, TextAnchor alignment) {
+    Text* label = on->AddComponent<Text>();
+    label->text(text);
+    label->fontSize = size;
+    label->alignment = alignment;
+    return label;
+}
+
+// The fight's HUD: health and armour bars, score and ammunition, crosshair, the fire, aim and
+// reload buttons and a row of recharging skills.
+void Hud() {
+    GameObject* root = GameObject::Create("HUD");
+    root->AddComponent<Canvas>()->referenceResolution = {1280, 720};
+    Transform& hud = root->transform();
+    const Color panel{0.05f, 0.06f, 0.05f, 0.6f};
+    HudElement(hud, "HealthBack", {0, 1}, {170, -30}, {300, 22})->AddComponent<Image>()->color(panel);
+    Image* health = HudElement(hud, "Health", {0, 1}, {170, -30}, {296, 18})->AddComponent<Image>();
+    health->color(Color{0.8f, 0.1f, 0.1f});
+    health->type = ImageType::Filled;
+    health->fillMethod = FillMethod::Horizontal;
+    health->fillAmount(0.7f);
+    Image* armour = HudElement(hud, "Armour", {0, 1}, {170, -54}, {296, 10})->AddComponent<Image>();
+    armour->color(Color{0.3f, 0.5f, 0.9f});
+    armour->type = ImageType::Filled;
+    armour->fillMethod = FillMethod::Horizontal;
+    armour->fillAmount(0.4f);
+    Label(HudElement(hud, "Score", {1, 1}, {-150, -30}, {280, 40}), "Shards 1250", 28, TextAnchor::MiddleRight);
+    Label(HudElement(hud, "Ammo", {1, 0}, {-150, 40}, {280, 40}), "30 / 120", 28, TextAnchor::MiddleRight);
+    Label(HudElement(hud, "Info", {0.5f, 1}, {0, -90}, {700, 30}), "Wave 3: the dead are coming", 22,
+          TextAnchor::MiddleCenter)->color(Color{1.0f, 0.85f, 0.4f});
+    HudElement(hud, "CrossH", {0.5f, 0.5f}, {0, 0}, {24, 2})->AddComponent<Image>();
+    HudElement(hud, "CrossV", {0.5f, 0.5f}, {0, 0}, {2, 24})->AddComponent<Image>();
+    const char* buttons[] = {"FIRE", "AIM", "RELOAD"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* button = HudElement(hud, buttons[i], {1, 0}, {-90.0f - i * 120.0f, 130}, {100, 100});
+        button->AddComponent<Image>()->color(Color{0.15f, 0.15f, 0.15f, 0.7f});
+        GameObject* caption = HudElement(button->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {100, 100});
+        Label(caption, buttons[i], 20, TextAnchor::MiddleCenter)->fontStyle = FontStyle::Bold;
+    }
+    for (int i = 0; i < 6; ++i) {
+        GameObject* skill = HudElement(hud, "Skill", {0, 0}, {50.0f + i * 75.0f, 50}, {64, 64});
+        skill->AddComponent<Image>()->color(panel);
+        Image* charge = HudElement(skill->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {60, 60})->AddComponent<Image>();
+        charge->color(Color{0.9f, 0.75f, 0.2f, 0.85f});
+        charge->type = ImageType::Filled;
+        charge->fillAmount(static_cast<float>(i + 1) / 6.0f);
+    }
 }
 
 void Field() {
@@ -93,6 +156,7 @@ void BM_RenderField(benchmark::State& state) {
     RenderSystem* renderer = runtime->GetSubsystem<RenderSystem>();
     renderer->overlayVisible(true);
     Field();
+    Hud();
     for (int i = 0; i < 3; ++i) runtime->RunFrame(1.0 / 60.0);
     for (auto _ : state) runtime->RunFrame(1.0 / 60.0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -4,10 +4,12 @@
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Runtime.h"
 #include "platform/fx/FxSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/input/SdlInputBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/GameServicesPump.h"
 #include "platform/ui/UISystem.h"
@@ -20,8 +22,12 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
     if (windowed) runtime.AddSubsystem(std::make_unique<RenderSystem>(config.window));
     auto* input = runtime.AddSubsystem(std::make_unique<InputSystem>());
     if (config.inputScript) input->SetBackend(std::make_unique<ScriptedInputBackend>(*config.inputScript));
+    else if (windowed) input->SetBackend(std::make_unique<SdlInputBackend>(*config.window));
     runtime.AddSubsystem(std::make_unique<UISystem>());
-    runtime.AddSubsystem(std::make_unique<AudioSystem>());
+    auto* audio = runtime.AddSubsystem(std::make_unique<AudioSystem>());
+    if (windowed) {
+        if (auto speakers = SdlAudioBackend::Open()) audio->SetBackend(std::move(speakers));
+    }
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
     runtime.AddSubsystem(std::make_unique<FxSystem>());
     runtime.AddSubsystem(std::make_unique<GameServicesPump>());

@@ -28,7 +28,10 @@ std::uint64_t NextAtlasId() {
 
 }  // namespace
 
-const char* Font::DefaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+const char* Font::DefaultPath(bool bold) {
+    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -47,16 +50,18 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string& error) {
     return font;
 }
 
-std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+std::shared_ptr<Font> Font::Default(bool bold) {
+    static std::shared_ptr<Font> fonts[2];
+    static bool tried[2] = {false, false};
+    const int face = bold ? 1 : 0;
+    if (!tried[face]) {
+        tried[face] = true;
         std::string error;
-        font = Load(DefaultPath(), error);
-        if (!font) Log::Error(error + " (install fonts-dejavu-core); text will not show");
+        fonts[face] = Load(DefaultPath(bold), error);
+        if (!fonts[face]) Log::Error(error + " (install fonts-dejavu-core); text will not show");
     }
-    return font;
+    // A missing bold face falls back to the regular one.
+    return fonts[face] || !bold ? fonts[face] : Default(false);
 }
 
 const Font::Atlas& Font::AtlasFor(int pixelSize) {

@@ -40,9 +40,10 @@ public:
 
     // Null with a one-line reason when the file is missing or is no font.
     static std::shared_ptr<Font> Load(const std::string& path, std::string& error);
-    // DejaVu Sans from the system's fonts; null (reported once) when it is not installed.
-    static std::shared_ptr<Font> Default();
-    static const char* DefaultPath();
+    // DejaVu Sans (or its bold face) from the system's fonts; null (reported once) when it
+    // is not installed.
+    static std::shared_ptr<Font> Default(bool bold = false);
+    static const char* DefaultPath(bool bold = false);
 
     // Sizes are kept within 4..256 pixels.
     const Atlas& AtlasFor(int pixelSize);

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Runtime.h"
@@ -9,11 +10,14 @@
 #include "platform/render/Font.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Window.h"
+#include "platform/render/gl/EffectsDrawer.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/GpuResources.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/TextDrawer.h"
+#include "platform/render/gl/UiDrawer.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
 
@@ -33,6 +37,8 @@ RenderSystem::RenderSystem(std::shared_ptr<Window> window)
       resources_(std::make_unique<GpuResources>()),
       scene_(std::make_unique<SceneDrawer>(*resources_)),
       batch_(std::make_unique<GlBatch>(resources_->whiteTexture())),
+      effects_(std::make_unique<EffectsDrawer>(*batch_, *resources_)),
+      ui_(std::make_unique<UiDrawer>(*batch_, *resources_)),
       frame_(std::make_unique<GlRenderTarget>()) {
     if (!scene_->ok()) error_ = scene_->error();
     else if (!batch_->ok()) error_ = batch_->error();
@@ -69,38 +75,72 @@ void RenderSystem::DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CollectFrame(false);
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), DrawsEarlier);
     for (Camera* camera : cameras) DrawCameraInto(*camera);
     frame_->Bind();
+    DrawScreenCanvases();
     if (overlayVisible()) DrawOverlay();
 }
 
-void RenderSystem::DrawCameraInto(Camera& camera) {
+void RenderSystem::CollectFrame(bool force) {
     if (!Runtime::Exists()) return;
-    // Meshes are gathered once a frame, whichever camera comes first.
     const std::int64_t frame = Time::frameCount();
-    if (collectedFrame_ != frame) {
-        scene_->Collect(Runtime::Current().scene());
-        collectedFrame_ = frame;
-    }
+    if (!force && collectedFrame_ == frame) return;
+    Scene& scene = Runtime::Current().scene();
+    scene_->Collect(scene);
+    effects_->Collect(scene);
+    uiItems_.clear();
+    if (UISystem* ui = UISystem::Current()) ui->CollectDrawList(uiItems_);
+    collectedFrame_ = force ? -1 : frame;
+}
+
+void RenderSystem::DrawSeeThrough(const Camera& camera) {
+    const bool worldUi = std::any_of(uiItems_.begin(), uiItems_.end(), [](const UIDrawItem& i) { return !i.screenSpace; });
+    if (effects_->empty() && !worldUi) return;
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    effects_->Draw(camera, viewProjection);
+    if (worldUi) ui_->DrawWorld(uiItems_, viewProjection, camera.cullingMask());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void RenderSystem::DrawScreenCanvases() {
+    if (uiItems_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ui_->DrawScreen(uiItems_, frame_->width(), frame_->height());
+    glDisable(GL_BLEND);
+}
+
+void RenderSystem::DrawCameraInto(Camera& camera) {
     if (const auto& texture = camera.targetTexture()) {
         GlRenderTarget& target = resources_->TargetFor(texture);
         target.Bind();
         scene_->Draw(camera, target.width(), target.height());
+        DrawSeeThrough(camera);
         texture->MarkDrawn();
     } else {
         frame_->Bind();
         scene_->Draw(camera, frame_->width(), frame_->height());
+        DrawSeeThrough(camera);
     }
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
     if (!ok()) return;
     // Drawn on demand, the scene may have changed since the frame began.
-    collectedFrame_ = -1;
+    CollectFrame(true);
     DrawCameraInto(camera);
-    collectedFrame_ = -1;
 }
 
 bool RenderSystem::ReadRenderTexture(const RenderTexture& texture, std::vector<std::uint8_t>& rgba) {
@@ -123,11 +163,14 @@ void RenderSystem::DrawOverlay() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch_->Begin(Matrix4x4::Ortho(0.0f, static_cast<float>(frame_->width()), static_cast<float>(frame_->height()),
                                    0.0f, -1.0f, 1.0f));
+    // Bottom centre, clear of the HUD's corners.
     const float pad = size * 0.4f;
+    const float left = std::round((frame_->width() - width) * 0.5f - pad);
+    const float top = std::round(frame_->height() - size - pad * 4);
     batch_->UseWhite();
-    batch_->Rect(pad, pad, pad * 3 + width, pad * 3 + size, Color{0, 0, 0, 0.6f});
+    batch_->Rect(left, top, left + width + pad * 2, top + size + pad * 2, Color{0, 0, 0, 0.6f});
     TextDrawer text(*batch_, *resources_);
-    text.Line(*font, line, size, pad * 2, pad * 2 + size * 0.8f, Color{0.7f, 1.0f, 0.7f});
+    text.Line(*font, line, size, left + pad, std::round(top + pad + size * 0.8f), Color{0.7f, 1.0f, 0.7f});
     batch_->End();
     glDisable(GL_BLEND);
 }

@@ -12,10 +12,13 @@
 
 namespace engine {
 
+class EffectsDrawer;
 class GlBatch;
 class GlRenderTarget;
 class GpuResources;
 class SceneDrawer;
+class UiDrawer;
+struct UIDrawItem;
 class Window;
 
 // Draws the scene through its cameras into the window, once per frame: cameras with a
@@ -52,7 +55,11 @@ public:
 
 private:
     void DrawFrame();
+    // Gathers what the cameras draw, once a frame (again for a camera drawn on demand).
+    void CollectFrame(bool force);
     void DrawCameraInto(Camera& camera);
+    void DrawSeeThrough(const Camera& camera);
+    void DrawScreenCanvases();
     void DrawOverlay();
     void Present();
 
@@ -60,6 +67,9 @@ private:
     std::unique_ptr<GpuResources> resources_;
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<GlBatch> batch_;
+    std::unique_ptr<EffectsDrawer> effects_;
+    std::unique_ptr<UiDrawer> ui_;
+    std::vector<UIDrawItem> uiItems_;
     std::unique_ptr<GlRenderTarget> frame_;
     FrameStats stats_;
     std::int64_t collectedFrame_ = -1;

@@ -90,7 +90,7 @@ void Window::PollEvents() {
             case SDL_KEYDOWN: HandleOwnKeys(event); break;
             default: break;
         }
-        for (auto& listener : listeners_) listener(event);
+        for (auto& listener : listeners_) listener.callback(event);
     }
 }
 
@@ -115,10 +115,28 @@ bool Window::SetVsync(bool on) {
     return ok;
 }
 
+int Window::AddEventListener(EventListener listener) {
+    listeners_.push_back({++nextListenerId_, std::move(listener)});
+    return nextListenerId_;
+}
+
+void Window::RemoveEventListener(int id) {
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+float Window::PixelX(float windowX) const { return windowX * drawableWidth_ / static_cast<float>(windowWidth_); }
+
+float Window::PixelY(float windowY) const {
+    return drawableHeight_ - windowY * drawableHeight_ / static_cast<float>(windowHeight_);
+}
+
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
 void Window::RefreshSize() {
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    if (windowWidth_ < 1) windowWidth_ = 1;
+    if (windowHeight_ < 1) windowHeight_ = 1;
     if (drawableWidth_ < 1) drawableWidth_ = 1;
     if (drawableHeight_ < 1) drawableHeight_ = 1;
     Screen::SetSize(drawableWidth_, drawableHeight_);

@@ -36,7 +36,9 @@ public:
     // quits, F11 or Alt+Enter toggles full screen, F3 the frame-time overlay), then hands
     // each event to the listeners (the input devices).
     void PollEvents();
-    void AddEventListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
+    // Returns an id for RemoveEventListener.
+    int AddEventListener(EventListener listener);
+    void RemoveEventListener(int id);
     void SwapBuffers();
 
     bool closeRequested() const { return closeRequested_; }
@@ -45,6 +47,10 @@ public:
     void overlay(bool on) { overlay_ = on; }
     // Focus changes since the last call, oldest first (true: gained).
     std::vector<bool> TakeFocusChanges() { return std::move(focusChanges_); }
+
+    // A point in window coordinates (SDL's, y down) in frame pixels with y up, as the game reads them.
+    float PixelX(float windowX) const;
+    float PixelY(float windowY) const;
 
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
@@ -63,7 +69,14 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    std::vector<EventListener> listeners_;
+    struct Listener {
+        int id;
+        EventListener callback;
+    };
+    std::vector<Listener> listeners_;
+    int nextListenerId_ = 0;
+    int windowWidth_ = 1;
+    int windowHeight_ = 1;
     std::vector<bool> focusChanges_;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;

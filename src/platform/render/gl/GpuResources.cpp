@@ -40,6 +40,7 @@ GpuResources::~GpuResources() {
     for (auto& [id, gpu] : meshes_) FreeMesh(gpu);
     for (auto& [id, gpu] : textures_) glDeleteTextures(1, &gpu.name);
     for (auto& [id, name] : atlases_) glDeleteTextures(1, &name);
+    for (auto& [key, gpu] : sprites_) glDeleteTextures(1, &gpu.name);
     glDeleteTextures(1, &white_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
@@ -112,17 +113,32 @@ GLuint GpuResources::TextureFor(const std::shared_ptr<Texture>& texture) {
 }
 
 void GpuResources::Upload(const Texture& texture, GLuint name) {
+    UploadRgba(name, texture.width(), texture.height(), texture.rawPixels().data(),
+               texture.filterMode() == FilterMode::Point, texture.wrapMode() == TextureWrapMode::Repeat);
+}
+
+void GpuResources::UploadRgba(GLuint name, int width, int height, const std::uint8_t* rgba, bool point,
+                              bool repeat) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.rawPixels().data());
-    const bool point = texture.filterMode() == FilterMode::Point;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    const GLint wrap = texture.wrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint GpuResources::SpriteTexture(const SpritePtr& sprite) {
+    if (!sprite || sprite->pixels().empty()) return white_;
+    GpuSprite& gpu = sprites_[sprite.get()];
+    // A new sprite may sit where a freed one was: its own pixels go up then.
+    if (gpu.name != 0 && gpu.source.lock() == sprite) return gpu.name;
+    if (gpu.name == 0) glGenTextures(1, &gpu.name);
+    gpu.source = sprite;
+    UploadRgba(gpu.name, sprite->width(), sprite->height(), sprite->pixels().data(), false, false);
+    return gpu.name;
 }
 
 GlRenderTarget& GpuResources::TargetFor(const std::shared_ptr<RenderTexture>& texture) {
@@ -159,6 +175,7 @@ void GpuResources::Sweep() {
     SweepExpired(meshes_, FreeMesh);
     SweepExpired(textures_, [](GpuTexture& gpu) { glDeleteTextures(1, &gpu.name); });
     SweepExpired(targets_, [](GpuTarget&) {});
+    SweepExpired(sprites_, [](GpuSprite& gpu) { glDeleteTextures(1, &gpu.name); });
 }
 
 }  // namespace engine

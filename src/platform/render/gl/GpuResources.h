@@ -10,6 +10,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/GlRenderTarget.h"
+#include "platform/ui/Sprite.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
     GlRenderTarget& TargetFor(const std::shared_ptr<RenderTexture>& texture);
     GlRenderTarget* FindTarget(std::uint64_t textureId);
     GLuint AtlasTexture(const Font::Atlas& atlas);
+    // A sprite's pixels (top row at t = 0); white for a sprite without pixels.
+    GLuint SpriteTexture(const SpritePtr& sprite);
     GLuint whiteTexture() const { return white_; }
     // For draws whose vertices come from the shader alone.
     GLuint emptyVertexArray() const { return emptyVao_; }
@@ -49,17 +52,23 @@ private:
         std::uint64_t version = 0;
         std::weak_ptr<Texture> source;
     };
+    struct GpuSprite {
+        GLuint name = 0;
+        std::weak_ptr<const Sprite> source;
+    };
     struct GpuTarget {
         std::unique_ptr<GlRenderTarget> target;
         std::weak_ptr<Texture> source;
     };
     void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Upload(const Texture& texture, GLuint name);
+    static void UploadRgba(GLuint name, int width, int height, const std::uint8_t* rgba, bool point, bool repeat);
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::unordered_map<std::uint64_t, GpuTarget> targets_;
     std::unordered_map<std::uint64_t, GLuint> atlases_;
+    std::unordered_map<const Sprite*, GpuSprite> sprites_;
     GLuint white_ = 0;
     GLuint emptyVao_ = 0;
 };

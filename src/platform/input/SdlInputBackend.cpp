@@ -1,0 +1,124 @@
+#include "platform/input/SdlInputBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/render/Window.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode KeyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
+    switch (sym) {
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        default: return KeyCode::None;
+    }
+}
+
+// SDL numbers buttons 1 left, 2 middle, 3 right; the game 0 left, 1 right, 2 middle.
+int ButtonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+SdlInputBackend::SdlInputBackend(Window& window) : window_(window) {
+    listener_ = window_.AddEventListener([this](const SDL_Event& event) { Translate(event); });
+}
+
+SdlInputBackend::~SdlInputBackend() { window_.RemoveEventListener(listener_); }
+
+void SdlInputBackend::Poll(double, std::vector<InputEvent>& out) {
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void SdlInputBackend::Translate(const SDL_Event& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) return;
+            const KeyCode key = KeyOf(event.key.keysym.sym);
+            if (key != KeyCode::None) pending_.push_back(InputEvent::Key(event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, key));
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            pending_.push_back(InputEvent::Mouse(Type::MouseMove, 0, {window_.PixelX(static_cast<float>(event.motion.x)), window_.PixelY(static_cast<float>(event.motion.y))}));
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = ButtonOf(event.button.button);
+            if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) return;
+            const Vector2 at{window_.PixelX(static_cast<float>(event.button.x)), window_.PixelY(static_cast<float>(event.button.y))};
+            pending_.push_back(InputEvent::Mouse(event.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp, button, at));
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            InputEvent scroll{Type::MouseScroll, KeyCode::None, 0, {}, {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)}};
+            pending_.push_back(scroll);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger positions come in 0..1 of the window, y down.
+            const Vector2 at{event.tfinger.x * window_.drawableWidth(), (1.0f - event.tfinger.y) * window_.drawableHeight()};
+            const bool up = event.type == SDL_FINGERUP;
+            const int id = FingerId(event.tfinger.fingerId, up);
+            const Type type = event.type == SDL_FINGERDOWN ? Type::TouchDown : (up ? Type::TouchUp : Type::TouchMove);
+            pending_.push_back(InputEvent::Touch(type, id, at));
+            return;
+        }
+        default: return;
+    }
+}
+
+int SdlInputBackend::FingerId(std::int64_t sdlFinger, bool releasing) {
+    auto found = fingers_.find(sdlFinger);
+    int id = 0;
+    if (found != fingers_.end()) {
+        id = found->second;
+    } else {
+        // The lowest id no live finger holds, as touch screens number them.
+        auto held = [this](int candidate) {
+            for (const auto& entry : fingers_)
+                if (entry.second == candidate) return true;
+            return false;
+        };
+        while (held(id)) ++id;
+        fingers_[sdlFinger] = id;
+    }
+    if (releasing) fingers_.erase(sdlFinger);
+    return id;
+}
+
+}  // namespace engine

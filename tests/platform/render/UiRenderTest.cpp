@@ -1,0 +1,124 @@
+#include "OffscreenFixture.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+class UiRenderTest : public OffscreenFixture {
+protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        MakeCamera({0, 0, -10}, Vector3::zero());
+        GameObject* root = GameObject::Create("Hud");
+        canvas_ = root->AddComponent<Canvas>();
+        canvas_->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    }
+
+    // An element of the canvas filling the part (x0, y0)..(x1, y1) of the screen, 0..1 from the bottom left.
+    GameObject* Element(const char* name, Vector2 min, Vector2 max) {
+        GameObject* e = GameObject::Create(name);
+        e->transform().SetParent(&canvas_->transform(), false);
+        RectTransform& rect = RectTransform::Of(*e);
+        rect.SetAnchors(min, max);
+        rect.sizeDelta({0, 0});
+        rect.anchoredPosition({0, 0});
+        return e;
+    }
+
+    // How many pixels of the frame's part (x0, y0)..(x1, y1) are brighter than mid grey.
+    int BrightPixels(float x0, float y0, float x1, float y1) {
+        std::vector<std::uint8_t> rgba;
+        renderer_->ReadFrame(rgba);
+        int count = 0;
+        for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y)
+            for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x)
+                count += rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4] > 128 ? 1 : 0;
+        return count;
+    }
+
+    Canvas* canvas_ = nullptr;
+};
+
+TEST_F(UiRenderTest, TextShowsInsideItsRectangleWhereItsAlignmentPutsIt) {
+    Text* label = Element("Score", {0.0f, 0.25f}, {1.0f, 0.75f})->AddComponent<Text>();
+    label->text("SCORE 120");
+    label->fontSize = 20;
+    label->alignment = TextAnchor::MiddleLeft;
+    Frame();
+    // Glyphs on the left half only, nothing above or below the rectangle.
+    EXPECT_GT(BrightPixels(0.0f, 0.25f, 0.5f, 0.75f), 100);
+    EXPECT_EQ(BrightPixels(0.0f, 0.0f, 1.0f, 0.25f), 0);
+    EXPECT_EQ(BrightPixels(0.0f, 0.75f, 1.0f, 1.0f), 0);
+    EXPECT_EQ(BrightPixels(0.9f, 0.25f, 1.0f, 0.75f), 0);
+    label->alignment = TextAnchor::MiddleRight;
+    Frame();
+    EXPECT_EQ(BrightPixels(0.0f, 0.25f, 0.2f, 0.75f), 0);
+    EXPECT_GT(BrightPixels(0.5f, 0.25f, 1.0f, 0.75f), 100);
+}
+
+TEST_F(UiRenderTest, LongTextWrapsOntoMoreLinesInsteadOfLeavingItsRectangle) {
+    Text* label = Element("Tip", {0.25f, 0.0f}, {0.75f, 1.0f})->AddComponent<Text>();
+    label->text("Equip a weapon in the weapons loadout");
+    label->fontSize = 12;
+    Frame();
+    EXPECT_EQ(BrightPixels(0.0f, 0.0f, 0.24f, 1.0f), 0);
+    EXPECT_EQ(BrightPixels(0.76f, 0.0f, 1.0f, 1.0f), 0);
+    EXPECT_GT(BrightPixels(0.25f, 0.0f, 0.75f, 1.0f), 100);
+}
+
+struct FillCase {
+    FillMethod method;
+    Vector2 filled;  // a point of the screen that the half fill covers
+    Vector2 empty;   // and one it leaves
+};
+
+class UiFillTest : public UiRenderTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(UiFillTest, AHalfFilledImageShowsHalfOfItself) {
+    Image* bar = Element("Recharge", {0, 0}, {1, 1})->AddComponent<Image>();
+    bar->color(Color::red());
+    bar->type = ImageType::Filled;
+    bar->fillMethod = GetParam().method;
+    bar->fillAmount(0.5f);
+    Frame();
+    const Vector2 in = GetParam().filled;
+    const Vector2 out = GetParam().empty;
+    EXPECT_TRUE(Near(FramePixel(in.x, in.y), Color::red())) << FramePixel(in.x, in.y);
+    EXPECT_TRUE(Near(FramePixel(out.x, out.y), Color::black())) << FramePixel(out.x, out.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, UiFillTest,
+                         ::testing::Values(FillCase{FillMethod::Horizontal, {0.25f, 0.5f}, {0.75f, 0.5f}},
+                                           FillCase{FillMethod::Vertical, {0.5f, 0.25f}, {0.5f, 0.75f}},
+                                           // From the top, clockwise: the right half.
+                                           FillCase{FillMethod::Radial360, {0.75f, 0.5f}, {0.25f, 0.5f}}));
+
+TEST_F(UiRenderTest, ARawImageShowsWhatARenderTargetsCameraSees) {
+    FlatLight();
+    auto radar = RenderTexture::Create(32, 32);
+    Camera* above = MakeCamera({200, 10, 0}, {200, 0, 0}, "Untagged");
+    above->targetTexture(radar);
+    MakeCube({200, 0, 0}, Color::blue(), 4.0f);
+    RawImage* screen = Element("Radar", {0.5f, 0.5f}, {1.0f, 1.0f})->AddComponent<RawImage>();
+    screen->texture(radar);
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.75f, 0.75f), Color::blue())) << FramePixel(0.75f, 0.75f);
+    EXPECT_TRUE(Near(FramePixel(0.25f, 0.25f), Color::black())) << FramePixel(0.25f, 0.25f);
+}
+
+TEST_F(UiRenderTest, ScreenCanvasesDrawOverTheWorld) {
+    FlatLight();
+    MakeCube(Vector3::zero(), Color::green(), 5.0f);
+    Element("Panel", {0.4f, 0.4f}, {0.6f, 0.6f})->AddComponent<Image>()->color(Color::red());
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::red())) << FramePixel(0.5f, 0.5f);
+    EXPECT_TRUE(Near(FramePixel(0.35f, 0.5f), Color::green())) << FramePixel(0.35f, 0.5f);
+}
+
+}  // namespace
