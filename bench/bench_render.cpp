@@ -6,6 +6,7 @@
 
 #include "platform/EngineSetup.h"
 #include "platform/core/Engine.h"
+#include "platform/fx/AmbientOcclusionEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -111,7 +112,7 @@ void Hud() {
     }
 }
 
-void Field() {
+void Field(bool occlusion) {
     RenderSettings::Reset();
     RenderSettings::fog(true);
     RenderSettings::fogStartDistance(40.0f);
@@ -134,10 +135,15 @@ void Field() {
     eye->transform().position({0, 1.8f, -4});
     eye->transform().rotation(Quaternion::Euler(8, 0, 0));
     eye->AddComponent<Camera>()->farClipPlane(400.0f);
+    // The fight's camera turns its ambient occlusion on a few seconds in.
+    eye->AddComponent<AmbientOcclusionEffect>()->enabled(occlusion);
 }
 
+// Frames of the field, its 30 zombies and the HUD at 1280 x 720; the argument turns the
+// camera's ambient occlusion on.
 void BM_RenderField(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     WindowSettings settings;
     settings.width = 1280;
     settings.height = 720;
@@ -155,7 +161,7 @@ void BM_RenderField(benchmark::State& state) {
     InstallSubsystems(*runtime, config);
     RenderSystem* renderer = runtime->GetSubsystem<RenderSystem>();
     renderer->overlayVisible(true);
-    Field();
+    Field(state.range(0) != 0);
     Hud();
     for (int i = 0; i < 3; ++i) runtime->RunFrame(1.0 / 60.0);
     for (auto _ : state) runtime->RunFrame(1.0 / 60.0);
@@ -163,6 +169,6 @@ void BM_RenderField(benchmark::State& state) {
     if (const char* shot = std::getenv("GRAVENMOOR_BENCH_SHOT")) renderer->WriteScreenshot(shot, error);
     runtime.reset();
 }
-BENCHMARK(BM_RenderField)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RenderField)->ArgName("occlusion")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

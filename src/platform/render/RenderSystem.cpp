@@ -10,6 +10,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Window.h"
+#include "platform/render/gl/AmbientOcclusionPass.h"
 #include "platform/render/gl/EffectsDrawer.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GlRenderTarget.h"
@@ -36,11 +37,13 @@ RenderSystem::RenderSystem(std::shared_ptr<Window> window)
     : window_(std::move(window)),
       resources_(std::make_unique<GpuResources>()),
       scene_(std::make_unique<SceneDrawer>(*resources_)),
+      occlusion_(std::make_unique<AmbientOcclusionPass>()),
       batch_(std::make_unique<GlBatch>(resources_->whiteTexture())),
       effects_(std::make_unique<EffectsDrawer>(*batch_, *resources_)),
       ui_(std::make_unique<UiDrawer>(*batch_, *resources_)),
       frame_(std::make_unique<GlRenderTarget>()) {
     if (!scene_->ok()) error_ = scene_->error();
+    else if (!occlusion_->ok()) error_ = occlusion_->error();
     else if (!batch_->ok()) error_ = batch_->error();
     else if (!frame_->Ensure(window_->drawableWidth(), window_->drawableHeight(), true))
         error_ = "cannot make the frame buffer";
@@ -126,12 +129,12 @@ void RenderSystem::DrawCameraInto(Camera& camera) {
     if (const auto& texture = camera.targetTexture()) {
         GlRenderTarget& target = resources_->TargetFor(texture);
         target.Bind();
-        scene_->Draw(camera, target.width(), target.height());
+        scene_->Draw(camera, target, *occlusion_);
         DrawSeeThrough(camera);
         texture->MarkDrawn();
     } else {
         frame_->Bind();
-        scene_->Draw(camera, frame_->width(), frame_->height());
+        scene_->Draw(camera, *frame_, *occlusion_);
         DrawSeeThrough(camera);
     }
 }

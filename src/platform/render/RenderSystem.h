@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class AmbientOcclusionPass;
 class EffectsDrawer;
 class GlBatch;
 class GlRenderTarget;
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<Window> window_;
     std::unique_ptr<GpuResources> resources_;
     std::unique_ptr<SceneDrawer> scene_;
+    std::unique_ptr<AmbientOcclusionPass> occlusion_;
     std::unique_ptr<GlBatch> batch_;
     std::unique_ptr<EffectsDrawer> effects_;
     std::unique_ptr<UiDrawer> ui_;

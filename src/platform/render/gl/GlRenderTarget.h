@@ -20,6 +20,7 @@ public:
     void Bind() const;
     GLuint colorTexture() const { return color_; }
     GLuint framebuffer() const { return framebuffer_; }
+    GLuint depthTexture() const { return depth_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // RGBA, bottom row first.

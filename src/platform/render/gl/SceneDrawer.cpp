@@ -5,11 +5,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/AmbientOcclusionEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/AmbientOcclusionPass.h"
+#include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/Shaders.h"
 
 namespace engine {
@@ -96,7 +99,9 @@ void SceneDrawer::Collect(Scene& scene) {
     }
 }
 
-void SceneDrawer::Draw(const Camera& camera, int targetWidth, int targetHeight) {
+void SceneDrawer::Draw(const Camera& camera, const GlRenderTarget& target, AmbientOcclusionPass& occlusion) {
+    const int targetWidth = target.width();
+    const int targetHeight = target.height();
     const CameraRect r = camera.rect();
     const int x = Mathf::RoundToInt(Mathf::Clamp01(r.x) * targetWidth);
     const int y = Mathf::RoundToInt(Mathf::Clamp01(r.y) * targetHeight);
@@ -122,20 +127,18 @@ void SceneDrawer::Draw(const Camera& camera, int targetWidth, int targetHeight) 
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item* a, const Item* b) { return a->distance > b->distance; });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // The view flips Z into OpenGL's right-handed frame, so outward faces wind clockwise.
-    glFrontFace(GL_CW);
-    surface_.Use();
-    SetFrameUniforms(camera, viewProjection);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    SetSurfaceState(camera, viewProjection);
     for (const Item* item : opaque_) DrawItem(*item);
+    const auto* effect = camera.GetComponent<AmbientOcclusionEffect>();
+    if (effect && effect->enabled() && !opaque_.empty()) {
+        const int viewport[4] = {x, y, w, h};
+        occlusion.Apply(target, viewport, camera, effect->intensity, effect->radius, resources_.emptyVertexArray());
+        glScissor(x, y, w, h);
+        SetSurfaceState(camera, viewProjection);
+    }
     if (camera.clearFlags() == CameraClearFlags::Skybox) {
         DrawSky(viewProjection);
-        surface_.Use();
+        SetSurfaceState(camera, viewProjection);
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -177,6 +180,19 @@ void SceneDrawer::Clear(const Camera& camera) {
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
+}
+
+void SceneDrawer::SetSurfaceState(const Camera& camera, const Matrix4x4& viewProjection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view flips Z into OpenGL's right-handed frame, so outward faces wind clockwise.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    surface_.Use();
+    SetFrameUniforms(camera, viewProjection);
 }
 
 void SceneDrawer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProjection) {

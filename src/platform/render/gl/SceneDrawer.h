@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class AmbientOcclusionPass;
 class Camera;
+class GlRenderTarget;
 class Material;
 class Scene;
 
@@ -23,8 +25,9 @@ public:
 
     // Gathers the scene's visible meshes and its sun; once per frame.
     void Collect(Scene& scene);
-    // Draws into the bound target, which is targetWidth x targetHeight pixels.
-    void Draw(const Camera& camera, int targetWidth, int targetHeight);
+    // Draws into the bound target; the camera's ambient-occlusion effect, when enabled,
+    // darkens the opaque surfaces before the sky and see-through ones are drawn.
+    void Draw(const Camera& camera, const GlRenderTarget& target, AmbientOcclusionPass& occlusion);
     int drawnLastCamera() const { return drawn_; }
 
 private:
@@ -43,6 +46,7 @@ private:
     void Clear(const Camera& camera);
     void DrawSky(const Matrix4x4& viewProjection);
     void SetFrameUniforms(const Camera& camera, const Matrix4x4& viewProjection);
+    void SetSurfaceState(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawItem(const Item& item);
 
     GpuResources& resources_;

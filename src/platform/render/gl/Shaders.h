@@ -117,4 +117,61 @@ void main() {
 }
 )";
 
+// Screen-space ambient occlusion: darkens creases and contact shadows from the depth buffer,
+// multiplied onto what is drawn. Positions are rebuilt in view space (forward = +z).
+inline constexpr const char* kOcclusionVertex = R"(#version 330 core
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kOcclusionFragment = R"(#version 330 core
+uniform sampler2D uDepth;
+uniform vec2 uTexel;
+uniform vec4 uViewport;
+uniform vec2 uNearFar;
+uniform vec2 uViewScale;
+uniform int uOrthographic;
+uniform float uRadius;
+uniform float uIntensity;
+out vec4 outColor;
+float Linear(float d) {
+    float n = uNearFar.x;
+    float f = uNearFar.y;
+    if (uOrthographic == 1) return n + d * (f - n);
+    return 2.0 * n * f / (f + n - (d * 2.0 - 1.0) * (f - n));
+}
+vec3 ViewPosition(vec2 pixel) {
+    float z = Linear(texture(uDepth, pixel * uTexel).r);
+    vec2 ndc = (pixel - uViewport.xy) / uViewport.zw * 2.0 - 1.0;
+    vec2 xy = uOrthographic == 1 ? ndc * uViewScale : ndc * uViewScale * z;
+    return vec3(xy, z);
+}
+void main() {
+    float depth = texture(uDepth, gl_FragCoord.xy * uTexel).r;
+    if (depth >= 1.0) { outColor = vec4(1.0); return; }
+    vec3 p = ViewPosition(gl_FragCoord.xy);
+    vec3 n = normalize(cross(dFdx(p), dFdy(p)));
+    if (dot(n, p) > 0.0) n = -n;
+    float pixels = uOrthographic == 1 ? uRadius / uViewScale.y * uViewport.w * 0.5
+                                      : uRadius / (p.z * uViewScale.y) * uViewport.w * 0.5;
+    pixels = clamp(pixels, 3.0, 48.0);
+    float spin = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831;
+    float occlusion = 0.0;
+    const int kSamples = 10;
+    for (int i = 0; i < kSamples; ++i) {
+        float t = (float(i) + 0.5) / float(kSamples);
+        float angle = spin + float(i) * 2.39996;
+        vec2 offset = vec2(cos(angle), sin(angle)) * t * pixels;
+        vec3 v = ViewPosition(gl_FragCoord.xy + offset) - p;
+        float d2 = dot(v, v);
+        float falloff = max(0.0, 1.0 - d2 / (4.0 * uRadius * uRadius));
+        occlusion += max(0.0, dot(v, n) - 0.004 * p.z) * inversesqrt(d2 + 1e-4) * falloff;
+    }
+    float ao = clamp(1.0 - uIntensity * 2.0 * occlusion / float(kSamples), 0.25, 1.0);
+    outColor = vec4(ao, ao, ao, 1.0);
+}
+)";
+
 }  // namespace engine::shaders
