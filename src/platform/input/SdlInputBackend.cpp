@@ -59,43 +59,73 @@ void SdlInputBackend::Poll(double, std::vector<InputEvent>& out) {
     pending_.clear();
 }
 
+Vector2 SdlInputBackend::At(int windowX, int windowY) const {
+    return {window_.PixelX(static_cast<float>(windowX)), window_.PixelY(static_cast<float>(windowY))};
+}
+
+void SdlInputBackend::Emit(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case Type::KeyDown: keysHeld_.insert(event.key); break;
+        case Type::KeyUp: keysHeld_.erase(event.key); break;
+        case Type::MouseDown: buttonsHeld_.insert(event.id); mouseAt_ = event.position; break;
+        case Type::MouseUp: buttonsHeld_.erase(event.id); mouseAt_ = event.position; break;
+        case Type::MouseMove: mouseAt_ = event.position; break;
+        default: break;
+    }
+    pending_.push_back(event);
+}
+
+void SdlInputBackend::LetGoOfEverything() {
+    using Type = InputEvent::Type;
+    for (KeyCode key : std::set<KeyCode>(keysHeld_)) Emit(InputEvent::Key(Type::KeyUp, key));
+    for (int button : std::set<int>(buttonsHeld_)) Emit(InputEvent::Mouse(Type::MouseUp, button, mouseAt_));
+    for (const auto& [finger, id] : fingers_) pending_.push_back(InputEvent::Touch(Type::TouchCancel, id, {}));
+    fingers_.clear();
+}
+
 void SdlInputBackend::Translate(const SDL_Event& event) {
     using Type = InputEvent::Type;
     switch (event.type) {
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGoOfEverything();
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return;
             const KeyCode key = KeyOf(event.key.keysym.sym);
-            if (key != KeyCode::None) pending_.push_back(InputEvent::Key(event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, key));
+            if (key == KeyCode::None) return;
+            Emit(InputEvent::Key(event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, key));
             return;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            pending_.push_back(InputEvent::Mouse(Type::MouseMove, 0, {window_.PixelX(static_cast<float>(event.motion.x)), window_.PixelY(static_cast<float>(event.motion.y))}));
+            Emit(InputEvent::Mouse(Type::MouseMove, 0, At(event.motion.x, event.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = ButtonOf(event.button.button);
             if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) return;
-            const Vector2 at{window_.PixelX(static_cast<float>(event.button.x)), window_.PixelY(static_cast<float>(event.button.y))};
-            pending_.push_back(InputEvent::Mouse(event.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp, button, at));
+            const Type type = event.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp;
+            Emit(InputEvent::Mouse(type, button, At(event.button.x, event.button.y)));
             return;
         }
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
-            InputEvent scroll{Type::MouseScroll, KeyCode::None, 0, {}, {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)}};
-            pending_.push_back(scroll);
+            const Vector2 delta{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+            Emit(InputEvent{Type::MouseScroll, KeyCode::None, 0, {}, delta});
             return;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger positions come in 0..1 of the window, y down.
-            const Vector2 at{event.tfinger.x * window_.drawableWidth(), (1.0f - event.tfinger.y) * window_.drawableHeight()};
+            const Vector2 at{event.tfinger.x * window_.drawableWidth(),
+                             (1.0f - event.tfinger.y) * window_.drawableHeight()};
             const bool up = event.type == SDL_FINGERUP;
             const int id = FingerId(event.tfinger.fingerId, up);
             const Type type = event.type == SDL_FINGERDOWN ? Type::TouchDown : (up ? Type::TouchUp : Type::TouchMove);
-            pending_.push_back(InputEvent::Touch(type, id, at));
+            Emit(InputEvent::Touch(type, id, at));
             return;
         }
         default: return;

@@ -108,6 +108,11 @@ void Window::SetFullScreen(bool on) {
     RefreshSize();
 }
 
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    RefreshSize();
+}
+
 bool Window::SetVsync(bool on) {
     // Adaptive sync first where the driver has it, then plain.
     bool ok = on ? (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0) : SDL_GL_SetSwapInterval(0) == 0;

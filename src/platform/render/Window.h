@@ -56,6 +56,8 @@ public:
     int drawableHeight() const { return drawableHeight_; }
     bool fullScreen() const { return fullScreen_; }
     void SetFullScreen(bool on);
+    // A new size in window coordinates, as a player dragging its border would give it.
+    void SetSize(int width, int height);
     // Waits for the display's refresh when on; false when the driver cannot.
     bool SetVsync(bool on);
     bool vsync() const { return vsync_; }

@@ -1,4 +1,5 @@
 #include "OffscreenFixture.h"
+#include "platform/input/Screen.h"
 
 using namespace engine;
 
@@ -121,6 +122,34 @@ TEST_F(SceneRenderTest, ARenderTargetShowsWhatItsCameraSees) {
     EXPECT_TRUE(Near(copy->GetPixel(32, 32), Color::blue())) << copy->GetPixel(32, 32);
     EXPECT_TRUE(Near(copy->GetPixel(1, 1), Color::black())) << copy->GetPixel(1, 1);
     EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::blue())) << FramePixel(0.5f, 0.5f);
+}
+
+TEST_F(SceneRenderTest, AMaterialsTextureIsTintedByItsColour) {
+    FlatLight();
+    MakeCamera({0, 0, -1.2f}, Vector3::zero());
+    // Left half white, right half green, seen through a red-free tint.
+    auto picture = Texture::Create(2, 1, Color::white());
+    picture->SetPixel(1, 0, Color::green());
+    picture->filterMode(FilterMode::Point);
+    picture->Apply();
+    GameObject* quad = CreatePrimitive(PrimitiveType::Quad, "Poster");
+    auto material = quad->GetComponent<MeshRenderer>()->material();
+    material->mainTexture(picture);
+    material->color(Color{0.0f, 1.0f, 1.0f});
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.4f, 0.5f), Color::cyan())) << FramePixel(0.4f, 0.5f);
+    EXPECT_TRUE(Near(FramePixel(0.6f, 0.5f), Color::green())) << FramePixel(0.6f, 0.5f);
+}
+
+TEST_F(SceneRenderTest, AResizedWindowDrawsAFrameOfItsNewSize) {
+    MakeCamera({0, 0, -5}, Vector3::zero());
+    Frame();
+    window_->SetSize(200, 100);
+    Frame();
+    EXPECT_EQ(renderer_->frameWidth(), 200);
+    EXPECT_EQ(renderer_->frameHeight(), 100);
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 100);
 }
 
 TEST_F(SceneRenderTest, CameraRenderDrawsOnDemandIntoItsTexture) {

@@ -129,6 +129,40 @@ TEST_F(SdlInputTest, FingersTakeTheLowestFreeIdAndGiveItBackWhenLifted) {
     EXPECT_EQ(events[3].id, 0);
 }
 
+TEST_F(SdlInputTest, LosingFocusLetsGoOfHeldKeysButtonsAndFingers) {
+    SdlInputBackend backend(*window_);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_SPACE;
+    backend.Translate(e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    backend.Translate(e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 42;
+    backend.Translate(e);
+    std::vector<InputEvent> events;
+    backend.Poll(0.0, events);
+    events.clear();
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    backend.Translate(e);
+    backend.Poll(0.0, events);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::KeyUp);
+    EXPECT_EQ(events[0].key, KeyCode::Space);
+    EXPECT_EQ(events[1].type, InputEvent::Type::MouseUp);
+    EXPECT_EQ(events[2].type, InputEvent::Type::TouchCancel);
+    // Nothing is held any more: a second loss lets go of nothing.
+    backend.Translate(e);
+    events.clear();
+    backend.Poll(0.0, events);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(SdlInputTest, TheWindowFeedsTheInputModelAtTheStartOfTheFrame) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

@@ -121,4 +121,27 @@ TEST_F(UiRenderTest, ScreenCanvasesDrawOverTheWorld) {
     EXPECT_TRUE(Near(FramePixel(0.35f, 0.5f), Color::green())) << FramePixel(0.35f, 0.5f);
 }
 
+TEST_F(UiRenderTest, AWorldCanvasShowsInTheViewBehindNearerSurfaces) {
+    FlatLight();
+    // A board of 200 x 100 canvas units, scaled to 4 x 2 world units, facing the camera.
+    GameObject* board = GameObject::Create("StatsBoard");
+    auto* worldCanvas = board->AddComponent<Canvas>();
+    worldCanvas->renderMode(RenderMode::WorldSpace);
+    RectTransform::Of(*board).sizeDelta({200, 100});
+    // Placed once it is a world canvas (a screen canvas moves itself to the screen's middle).
+    board->transform().position(Vector3::zero());
+    board->transform().localScale({0.02f, 0.02f, 0.02f});
+    GameObject* panel = GameObject::Create("Panel");
+    panel->transform().SetParent(&board->transform(), false);
+    RectTransform& rect = RectTransform::Of(*panel);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.sizeDelta({0, 0});
+    panel->AddComponent<Image>()->color(Color::red());
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::red())) << FramePixel(0.5f, 0.5f);
+    MakeCube({0, 0, -2}, Color::green(), 0.5f);
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::green())) << FramePixel(0.5f, 0.5f);
+}
+
 }  // namespace
