@@ -28,6 +28,7 @@ private:
 };
 
 Options Windowed(double seconds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options o;
     o.seconds = seconds;
     o.logLevel = engine::LogLevel::Error;
