@@ -50,6 +50,8 @@ bool PlayGamesSaveLoad_Data::Authenticated() const {
 
 void PlayGamesSaveLoad_Data::LoadFromCloud() {
     Log::Info("Loading game progress from the cloud.");
+    // Only the load that follows a sign-in is tried again; one asked first while signed out is not it.
+    if (loadAttempts_ == 0 && !Authenticated()) startupLoad_ = false;
     Ask(Request::Load);
 }
 

@@ -69,6 +69,7 @@ private:
     std::string writingText_;
     double writesHeldUntil_ = -1.0;
     bool wakeUpScheduled_ = false;
+    // The load that follows the sign-in, tried again when it fails.
     bool startupLoad_ = true;
     int loadAttempts_ = 0;
     // A read returned the stored game in this run, so saves may replace it.

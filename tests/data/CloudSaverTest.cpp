@@ -238,6 +238,16 @@ TEST_F(CloudSaverTest, TheStartUpLoadIsTriedFourTimesThenGivenUpAndNothingIsWrit
     EXPECT_EQ(guardWarnings, 1);
 }
 
+TEST_F(CloudSaverTest, ALoadAskedWhileSignedOutIsTriedOnceAndNeverGivesUpTheStartUp) {
+    // The development key L in an offline run: only the load after a sign-in is tried again.
+    Player_Data::LoadGame();
+    Frames(300);
+    EXPECT_EQ(Cloud().CountOf(Kind::Open), 1u);
+    EXPECT_TRUE(Logged(warnings, "Error opening game: AuthenticationError"));
+    EXPECT_FALSE(PlayGamesSaveLoad_Data::Instance().startupLoadGivenUp);
+    EXPECT_FALSE(Player_Data::_Loaded);
+}
+
 TEST_F(CloudSaverTest, AStartUpLoadThatSucceedsOnItsThirdTryStopsThere) {
     SignIn();
     Cloud().SetStoredData("game_save_name", Bytes("{\"Player_Data\":{\"Tier\":3}}"));
