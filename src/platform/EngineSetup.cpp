@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/input/SdlInputBackend.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/GameServicesPump.h"
 #include "platform/ui/UISystem.h"
@@ -31,6 +32,7 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
     runtime.AddSubsystem(std::make_unique<FxSystem>());
     runtime.AddSubsystem(std::make_unique<GameServicesPump>());
+    runtime.AddSubsystem(std::make_unique<PhysicsSystem>());
 }
 
 }  // namespace engine

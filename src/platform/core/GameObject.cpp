@@ -84,6 +84,7 @@ bool GameObject::RequestDestroy() {
         transform_->localPosition_ = p;
         transform_->localRotation_ = q;
         transform_->localScale_ = s;
+        transform_->TouchHierarchy();
     }
     return true;
 }

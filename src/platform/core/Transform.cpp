@@ -7,12 +7,34 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_stamp = 0;
+std::uint64_t g_hierarchyVersion = 0;
+}  // namespace
+
+std::uint64_t Transform::CurrentStamp() { return g_stamp; }
+std::uint64_t Transform::HierarchyVersion() { return g_hierarchyVersion; }
+
+void Transform::Touch() { stamp_ = ++g_stamp; }
+
+void Transform::TouchHierarchy() {
+    Touch();
+    ++g_hierarchyVersion;
+}
+
+std::uint64_t Transform::ChainStamp() const {
+    std::uint64_t newest = stamp_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) newest = std::max(newest, t->stamp_);
+    return newest;
+}
+
 Vector3 Transform::position() const {
     return parent_ != nullptr ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 void Transform::position(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->worldToLocalMatrix().MultiplyPoint3x4(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -22,6 +44,7 @@ Quaternion Transform::rotation() const {
 void Transform::rotation(Quaternion world) {
     Quaternion q = world.normalized();
     localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -72,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_ != nullptr) parent_->RemoveChild(this);
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    TouchHierarchy();
     if (worldPositionStays) {
         position(p);
         rotation(q);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,13 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 value) { localPosition_ = value; }
+    void localPosition(Vector3 value) { localPosition_ = value; Touch(); }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion value) { localRotation_ = value.normalized(); }
+    void localRotation(Quaternion value) { localRotation_ = value.normalized(); Touch(); }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 value) { localScale_ = value; }
+    void localScale(Vector3 value) { localScale_ = value; Touch(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); Touch(); }
 
     Vector3 position() const;
     void position(Vector3 world);
@@ -72,16 +73,28 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Change stamps, for whoever mirrors poses (physics): every write of a pose or a
+    // parent takes a new stamp from one process-wide counter.
+    static std::uint64_t CurrentStamp();
+    // The newest stamp of this transform and its parents: above a stamp read earlier
+    // means the world pose may have changed since.
+    std::uint64_t ChainStamp() const;
+    // Grows whenever a transform changes parent.
+    static std::uint64_t HierarchyVersion();
+
 private:
     friend class GameObject;
     friend class Runtime;
     void RemoveChild(Transform* child);
+    void Touch();
+    void TouchHierarchy();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -79,4 +79,30 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindWalksPaths) {
     EXPECT_EQ(parent.parent(), nullptr);
 }
 
+// Physics mirrors poses by these stamps: a move anywhere up the chain shows in the
+// child's chain stamp, a read does not, and a new parent raises the hierarchy version.
+TEST_F(TransformTest, ChainStampsRiseOnWritesUpTheChainAndNotOnReads) {
+    child.SetParent(&parent);
+    std::uint64_t seen = Transform::CurrentStamp();
+    (void)child.position();
+    (void)parent.rotation();
+    EXPECT_LE(child.ChainStamp(), seen);
+
+    parent.localPosition({1, 2, 3});
+    EXPECT_GT(child.ChainStamp(), seen);
+    seen = Transform::CurrentStamp();
+    child.Rotate({0, 10, 0});
+    EXPECT_GT(child.ChainStamp(), seen);
+    EXPECT_LE(parent.ChainStamp(), seen);
+
+    std::uint64_t version = Transform::HierarchyVersion();
+    child.SetParent(nullptr);
+    EXPECT_GT(Transform::HierarchyVersion(), version);
+    version = Transform::HierarchyVersion();
+    Transform& held = GameObject::Create("held")->transform();
+    held.SetParent(&parent);
+    Object::Destroy(&held.gameObject());  // leaves its parent at once
+    EXPECT_GT(Transform::HierarchyVersion(), version);
+}
+
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+struct ColliderRecord;
+struct Collision;
+
+// Turns each step's touching pairs into enter, stay and exit callbacks, by comparing
+// them with the pairs of the step before.
+class ContactTracker {
+public:
+    // Reads the touching pairs out of Bullet's contact manifolds after a step.
+    void Collect(btCollisionDispatcher& dispatcher);
+    // Calls the behaviours: every enter, then every stay, then every exit.
+    void Dispatch();
+    bool dispatching() const { return dispatching_; }
+
+private:
+    struct Sample {
+        int keyA = 0;
+        int keyB = 0;
+        ColliderRecord* a = nullptr;
+        ColliderRecord* b = nullptr;
+        Vector3 point;
+        Vector3 normal;  // from b toward a
+        float separation = 0.0f;
+        float impulse = 0.0f;
+    };
+    struct Pair {
+        int keyA = 0;
+        int keyB = 0;
+        Handle<Collider> a;
+        Handle<Collider> b;
+        bool trigger = false;
+        Vector3 velocityA;
+        Vector3 velocityB;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool delivered = true;
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    void AddSample(ColliderRecord* a, ColliderRecord* b, const btManifoldPoint& point, bool flipped);
+    void BuildPairs();
+    void Deliver(Pair& pair, Phase phase);
+    void DeliverTo(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase);
+    Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase) const;
+    void GatherReceivers(Collider& collider);
+
+    std::vector<Sample> samples_;
+    std::vector<Pair> current_;
+    std::vector<Pair> previous_;
+    std::vector<Pair*> exits_;
+    std::vector<char> entering_;
+    std::vector<Behaviour*> receivers_;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,578 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ConstantForce.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/JointBuilder.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeFactory.h"
+
+namespace engine {
+
+namespace {
+
+// Bullet multiplies the frictions of two objects; two colliders meet at 0.6.
+constexpr float kFriction = 0.7745967f;
+// Speeds below which a body counts as still, and after 2 s of that falls asleep.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.15f;
+
+btTransform PoseOf(const Transform& t) { return btTransform(ToBullet(t.rotation()), ToBullet(t.position())); }
+
+bool NearlySame(const btTransform& a, const btTransform& b) {
+    const float tolerance = 1e-5f;
+    if ((a.getOrigin() - b.getOrigin()).length2() > tolerance * tolerance) return false;
+    return std::abs(a.getRotation().dot(b.getRotation())) > 1.0f - tolerance;
+}
+
+template <class T>
+void EraseRecord(std::vector<std::unique_ptr<T>>& records, const T* record) {
+    records.erase(std::find_if(records.begin(), records.end(), [record](const auto& r) { return r.get() == record; }));
+}
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Current() {
+    if (!Runtime::Exists()) return nullptr;
+    PhysicsSystem* system = Runtime::Current().GetSubsystem<PhysicsSystem>();
+    return system != nullptr ? system->world() : nullptr;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(ToBullet(Physics::gravity()));
+    // Only what moves needs new bounds; code that moves static things says so.
+    world_->setForceUpdateAllAabbs(false);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    lastStamp_ = Transform::CurrentStamp();
+    hierarchyVersion_ = Transform::HierarchyVersion();
+    if (Runtime::Exists()) stepLength_ = Time::fixedDeltaTime();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& j : joints_) {
+        RemoveConstraint(*j, true);
+        j->joint->record_ = nullptr;
+    }
+    for (auto& b : bodies_) {
+        if (b->inWorld) world_->removeRigidBody(b->body.get());
+        b->rigidbody->record_ = nullptr;
+    }
+    for (auto& c : colliders_) {
+        if (c->inWorld) world_->removeCollisionObject(c->object.get());
+        c->collider->record_ = nullptr;
+    }
+    for (ConstantForce* f : constantForces_) f->world_ = nullptr;
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(nullptr);
+}
+
+// ---- joining and leaving ----
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    if (rigidbody.record_ != nullptr) return;
+    auto record = std::make_unique<BodyRecord>();
+    record->world = this;
+    record->rigidbody = &rigidbody;
+    record->order = ++nextOrder_;
+    record->tag.body = record.get();
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &emptyShape_, btVector3(0, 0, 0));
+    info.m_friction = kFriction;
+    record->body = std::make_unique<btRigidBody>(info);
+    record->body->setUserPointer(&record->tag);
+    record->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    record->body->setFlags(record->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    record->body->setLinearVelocity(ToBullet(rigidbody.velocity_));
+    record->body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
+    rigidbody.record_ = record.get();
+    bodies_.push_back(std::move(record));
+    attachmentsDirty_ = true;
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    BodyRecord* record = rigidbody.record_;
+    if (record == nullptr) return;
+    // Kept for a later return to the world.
+    rigidbody.velocity_ = FromBullet(record->body->getLinearVelocity());
+    rigidbody.angularVelocity_ = FromBullet(record->body->getAngularVelocity());
+    for (auto& j : joints_) {
+        if (j->a == record || j->b == record) {
+            RemoveConstraint(*j, true);
+            j->dirty = true;
+        }
+    }
+    for (auto& c : colliders_) {
+        if (c->body == record) {
+            c->body = nullptr;
+            c->dirty = true;
+        }
+    }
+    if (record->inWorld) world_->removeRigidBody(record->body.get());
+    rigidbody.record_ = nullptr;
+    bodiesByDepth_.erase(std::remove(bodiesByDepth_.begin(), bodiesByDepth_.end(), record), bodiesByDepth_.end());
+    EraseRecord(bodies_, record);
+    attachmentsDirty_ = true;
+    dirty_ = true;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.record_ != nullptr) return;
+    auto record = std::make_unique<ColliderRecord>();
+    record->world = this;
+    record->collider = &collider;
+    record->order = ++nextOrder_;
+    record->tag.collider = record.get();
+    record->layer = collider.gameObject().layer();
+    record->trigger = collider.isTrigger();
+    collider.record_ = record.get();
+    colliders_.push_back(std::move(record));
+    attachmentsDirty_ = true;
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderRecord* record = collider.record_;
+    if (record == nullptr) return;
+    if (BodyRecord* body = record->body) {
+        // The body's shape still points at this collider's: out of the world until rebuilt.
+        if (!record->trigger) TakeOutOfWorld(*body);
+        auto& list = record->trigger ? body->triggers : body->solids;
+        list.erase(std::remove(list.begin(), list.end(), record), list.end());
+        body->dirty = true;
+    }
+    if (record->inWorld) world_->removeCollisionObject(record->object.get());
+    collider.record_ = nullptr;
+    EraseRecord(colliders_, record);
+    dirty_ = true;
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    if (joint.record_ != nullptr) return;
+    auto record = std::make_unique<JointRecord>();
+    record->world = this;
+    record->joint = &joint;
+    joint.record_ = record.get();
+    joints_.push_back(std::move(record));
+    dirty_ = true;
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    JointRecord* record = joint.record_;
+    if (record == nullptr) return;
+    RemoveConstraint(*record, true);
+    joint.record_ = nullptr;
+    EraseRecord(joints_, record);
+}
+
+void PhysicsWorld::Add(ConstantForce& constantForce) {
+    if (constantForce.world_ != nullptr) return;
+    constantForce.world_ = this;
+    constantForces_.push_back(&constantForce);
+}
+
+void PhysicsWorld::Remove(ConstantForce& constantForce) {
+    constantForces_.erase(std::remove(constantForces_.begin(), constantForces_.end(), &constantForce),
+                          constantForces_.end());
+    constantForce.world_ = nullptr;
+}
+
+// ---- changes ----
+
+void PhysicsWorld::ColliderChanged(ColliderRecord& record) {
+    record.dirty = true;
+    dirty_ = true;
+    // A collider turned trigger or solid moves between its body's lists.
+    attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::BodyChanged(BodyRecord& record, bool rebuild) {
+    if (rebuild) {
+        record.dirty = true;
+        dirty_ = true;
+        attachmentsDirty_ = true;
+    } else if (record.inWorld) {
+        record.ApplySettings(stepLength_, Physics::gravity());
+    }
+}
+
+void PhysicsWorld::JointChanged(JointRecord& record, bool framesChanged) {
+    record.dirty = true;
+    record.framesChanged = record.framesChanged || framesChanged;
+    dirty_ = true;
+}
+
+void PhysicsWorld::RefreshAll() {
+    world_->setGravity(ToBullet(Physics::gravity()));
+    for (auto& c : colliders_) c->dirty = true;
+    for (auto& b : bodies_) b->dirty = true;
+    dirty_ = true;
+}
+
+float PhysicsWorld::JointAngle(const JointRecord& record, int angularAxis) const {
+    if (!record.constraint || !record.inWorld) return 0.0f;
+    record.constraint->calculateTransforms();
+    // Bullet turns the second body's angles the other way round (see JointBuilder).
+    return -record.constraint->getAngle(angularAxis);
+}
+
+// ---- bringing Bullet up to date ----
+
+void PhysicsWorld::Sync() {
+    if (attachmentsDirty_ || hierarchyVersion_ != Transform::HierarchyVersion()) UpdateAttachments();
+    if (Transform::CurrentStamp() != lastStamp_) FollowMovedTransforms();
+    if (dirty_) RebuildDirty();
+    lastStamp_ = Transform::CurrentStamp();
+}
+
+void PhysicsWorld::SyncForQueries() {
+    Sync();
+    if (aabbsStale_) {
+        // Bounds are taken before Bullet integrates; queries need them where bodies ended up.
+        world_->updateAabbs();
+        aabbsStale_ = false;
+    }
+}
+
+// Each collider moves with the nearest body on its object or above it.
+void PhysicsWorld::UpdateAttachments() {
+    attachmentsDirty_ = false;
+    hierarchyVersion_ = Transform::HierarchyVersion();
+    for (auto& b : bodies_) {
+        b->solids.clear();
+        b->triggers.clear();
+    }
+    for (auto& c : colliders_) {
+        BodyRecord* body = nullptr;
+        for (const GameObject* o = &c->collider->gameObject(); o != nullptr && body == nullptr; o = o->parentObject()) {
+            if (Rigidbody* rb = o->GetComponent<Rigidbody>()) body = rb->record_;
+        }
+        if (body != c->body) {
+            if (c->body != nullptr) TakeOutOfWorld(*c->body);
+            if (body != nullptr) body->dirty = true;
+            c->body = body;
+            c->dirty = true;
+            dirty_ = true;
+        }
+        if (body != nullptr) (c->collider->isTrigger() ? body->triggers : body->solids).push_back(c.get());
+    }
+    for (auto& b : bodies_) {
+        const Transform& t = b->transform();
+        int depth = Depth(t);
+        bool under = false;
+        for (const Transform* p = t.parent(); p != nullptr && !under; p = p->parent()) {
+            const Rigidbody* rb = p->gameObject().GetComponent<Rigidbody>();
+            under = rb != nullptr && rb->record_ != nullptr && !rb->isKinematic();
+        }
+        b->depth = depth;
+        b->underDynamicBody = under;
+    }
+    SortBodies();
+}
+
+void PhysicsWorld::SortBodies() {
+    bodiesByDepth_.clear();
+    for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
+    // Parents first, so that a child's pose is written after the parent it hangs from.
+    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+}
+
+void PhysicsWorld::CheckLayers() {
+    for (auto& c : colliders_) {
+        if (c->collider->gameObject().layer() != c->layer) ColliderChanged(*c);
+    }
+}
+
+// Transforms that code moved since Bullet last wrote or read them: their objects follow.
+void PhysicsWorld::FollowMovedTransforms() {
+    for (auto& b : bodies_)
+        if (b->inWorld) FollowBody(*b);
+    for (auto& c : colliders_) {
+        if (!c->inWorld || c->dirty) continue;
+        const Transform& t = c->transform();
+        if (t.ChainStamp() <= lastStamp_) continue;
+        if (t.lossyScale() != c->scale) {
+            ColliderChanged(*c);
+            continue;
+        }
+        c->object->setWorldTransform(c->WorldPose());
+        world_->updateSingleAabb(c->object.get());
+    }
+}
+
+void PhysicsWorld::FollowBody(BodyRecord& b) {
+    const Transform& t = b.transform();
+    if (t.ChainStamp() > lastStamp_) {
+        btTransform pose = PoseOf(t);
+        b.body->setWorldTransform(pose);
+        // A kinematic body moved by MovePosition keeps its last pose as the start of the
+        // move, which gives it the velocity to push others; any other move is a teleport.
+        if (b.Dynamic() || !b.rigidbody->smoothMove_) b.body->setInterpolationWorldTransform(pose);
+        if (b.Dynamic()) b.body->activate(true);
+        world_->updateSingleAabb(b.body.get());
+    }
+    b.rigidbody->smoothMove_ = false;
+    for (ColliderRecord* s : b.solids) {
+        const Transform& st = s->transform();
+        if (s->dirty || st.ChainStamp() <= lastStamp_) continue;
+        if (st.lossyScale() != s->scale) {
+            ColliderChanged(*s);
+        } else if (&st != &t && !NearlySame(b.body->getWorldTransform().inverse() * s->WorldPose(), s->offsetInBody)) {
+            // Moved within its body: the body's shape is put together again.
+            b.dirty = true;
+            dirty_ = true;
+        }
+    }
+}
+
+void PhysicsWorld::RebuildDirty() {
+    dirty_ = false;
+    for (auto& c : colliders_)
+        if (c->dirty) RebuildCollider(*c);
+    bool bodiesRebuilt = false;
+    for (auto& b : bodies_) {
+        if (!b->dirty) continue;
+        RebuildBody(*b);
+        bodiesRebuilt = true;
+    }
+    for (auto& j : joints_) {
+        bool waiting = !j->inWorld && !j->joint->broken_;
+        if (j->dirty || (bodiesRebuilt && waiting)) RebuildJoint(*j);
+    }
+}
+
+void PhysicsWorld::RebuildCollider(ColliderRecord& r) {
+    r.dirty = false;
+    if (r.body != nullptr) {
+        TakeOutOfWorld(*r.body);
+    }
+    if (r.inWorld) {
+        world_->removeCollisionObject(r.object.get());
+        r.inWorld = false;
+    }
+    const Collider& c = *r.collider;
+    r.shape = c.Shape();
+    r.scale = c.transform().lossyScale();
+    r.layer = c.gameObject().layer();
+    r.trigger = c.isTrigger();
+    r.bulletShape = ShapeFactory::Make(r.shape);
+    if (!r.OwnsObject()) {
+        r.object.reset();
+        return;
+    }
+    if (!r.object) {
+        r.object = std::make_unique<btCollisionObject>();
+        r.object->setUserPointer(&r.tag);
+        r.object->setFriction(kFriction);
+    }
+    r.object->setCollisionShape(r.bulletShape.get());
+    int flags = r.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    flags |= r.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    r.object->setCollisionFlags(flags);
+    // Triggers keep looking even at sleeping bodies; static solids rest like static bodies.
+    r.object->forceActivationState(r.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    r.object->setWorldTransform(r.WorldPose());
+    world_->addCollisionObject(r.object.get(), LayerMask::Bit(r.layer), Physics::CollisionMask(r.layer));
+    r.inWorld = true;
+}
+
+void PhysicsWorld::RebuildBody(BodyRecord& b) {
+    b.dirty = false;
+    TakeOutOfWorld(b);
+    b.dirty = false;
+    b.compound.reset();
+    btTransform pose = PoseOf(b.transform());
+    btTransform inverse = pose.inverse();
+    for (ColliderRecord* s : b.solids) s->offsetInBody = inverse * s->WorldPose();
+    btCollisionShape* shape = &emptyShape_;
+    if (b.solids.size() == 1 && NearlySame(b.solids[0]->offsetInBody, btTransform::getIdentity())) {
+        shape = b.solids[0]->bulletShape.get();
+    } else if (!b.solids.empty()) {
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+        for (ColliderRecord* s : b.solids) b.compound->addChildShape(s->offsetInBody, s->bulletShape.get());
+        shape = b.compound.get();
+    }
+    b.body->setCollisionShape(shape);
+    int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (!b.Dynamic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    b.body->setCollisionFlags(flags);
+    b.ApplySettings(stepLength_, Physics::gravity());
+    b.body->setCenterOfMassTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->forceActivationState(b.Dynamic() ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    b.body->setDeactivationTime(0.0f);
+    int group = 0;
+    int mask = 0;
+    for (const ColliderRecord* s : b.solids) {
+        group |= LayerMask::Bit(s->layer);
+        mask |= Physics::CollisionMask(s->layer);
+    }
+    if (b.solids.empty()) {
+        int layer = b.rigidbody->gameObject().layer();
+        group = LayerMask::Bit(layer);
+        mask = Physics::CollisionMask(layer);
+    }
+    world_->addRigidBody(b.body.get(), group, mask);
+    b.inWorld = true;
+}
+
+void PhysicsWorld::RebuildJoint(JointRecord& j) {
+    j.dirty = false;
+    Joint& joint = *j.joint;
+    Rigidbody* own = joint.GetComponent<Rigidbody>();
+    BodyRecord* a = own != nullptr ? own->record_ : nullptr;
+    BodyRecord* b = nullptr;
+    bool ready = !joint.broken_ && a != nullptr && a->inWorld;
+    if (joint.wantsConnected_) {
+        // A connected body that is gone takes the joint with it; it does not fall back to the world.
+        Rigidbody* other = joint.connected_.get();
+        b = other != nullptr ? other->record_ : nullptr;
+        ready = ready && b != nullptr && b->inWorld && b != a;
+    }
+    if (!ready) {
+        RemoveConstraint(j, true);
+        return;
+    }
+    if (j.constraint && (j.a != a || j.b != b || j.framesChanged)) RemoveConstraint(j, true);
+    j.framesChanged = false;
+    if (!j.constraint) {
+        j.constraint = JointBuilder::Create(joint, *a->body, b != nullptr ? b->body.get() : nullptr);
+        j.a = a;
+        j.b = b;
+    }
+    JointBuilder::Apply(joint, *j.constraint, stepLength_);
+    if (!j.inWorld) {
+        world_->addConstraint(j.constraint.get(), !joint.enableCollision());
+        j.inWorld = true;
+    }
+    a->body->activate(true);
+    if (b != nullptr) b->body->activate(true);
+}
+
+void PhysicsWorld::TakeOutOfWorld(BodyRecord& b) {
+    b.dirty = true;
+    dirty_ = true;
+    if (!b.inWorld) return;
+    for (auto& j : joints_) {
+        if ((j->a == &b || j->b == &b) && j->inWorld) {
+            world_->removeConstraint(j->constraint.get());
+            j->inWorld = false;
+            j->dirty = true;
+        }
+    }
+    world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::RemoveConstraint(JointRecord& j, bool destroy) {
+    if (j.inWorld) {
+        world_->removeConstraint(j.constraint.get());
+        j.inWorld = false;
+    }
+    if (destroy) {
+        j.constraint.reset();
+        j.a = nullptr;
+        j.b = nullptr;
+    }
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float fixedDeltaTime) {
+    // A callback of this step cannot start another one.
+    if (contacts_.dispatching() || fixedDeltaTime <= 0.0f) return;
+    PrepareStep(fixedDeltaTime);
+    world_->stepSimulation(fixedDeltaTime, 0);
+    for (auto& b : bodies_)
+        if (b->inWorld) b->ClampAngularVelocity();
+    BreakJoints();
+    WriteBack();
+    aabbsStale_ = true;
+    contacts_.Collect(*dispatcher_);
+    contacts_.Dispatch();
+}
+
+void PhysicsWorld::PrepareStep(float fixedDeltaTime) {
+    CheckLayers();
+    if (fixedDeltaTime != stepLength_) {
+        // Drag and breaking thresholds are set for one step length.
+        stepLength_ = fixedDeltaTime;
+        for (auto& b : bodies_) b->dirty = true;
+        dirty_ = true;
+    }
+    Sync();
+    ApplyConstantForces();
+    for (auto& b : bodies_) {
+        if (!b->inWorld) continue;
+        b->ApplyPending(fixedDeltaTime);
+        b->preStepVelocity = b->body->getLinearVelocity();
+    }
+}
+
+void PhysicsWorld::ApplyConstantForces() {
+    for (ConstantForce* f : constantForces_) {
+        Rigidbody* rb = f->GetComponent<Rigidbody>();
+        if (rb == nullptr || rb->record_ == nullptr || !rb->record_->inWorld || rb->isKinematic()) continue;
+        btRigidBody& body = *rb->record_->body;
+        Quaternion rotation = rb->rotation();
+        Vector3 force = f->force() + rotation * f->relativeForce();
+        Vector3 torque = f->torque() + rotation * f->relativeTorque();
+        if (force.sqrMagnitude() == 0.0f && torque.sqrMagnitude() == 0.0f) continue;
+        body.applyCentralForce(ToBullet(force));
+        body.applyTorque(ToBullet(torque));
+        body.activate(true);
+    }
+}
+
+void PhysicsWorld::BreakJoints() {
+    for (auto& j : joints_) {
+        if (!j->inWorld || j->constraint->isEnabled()) continue;
+        world_->removeConstraint(j->constraint.get());
+        j->inWorld = false;
+        j->joint->broken_ = true;
+        Object::Destroy(j->joint);
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (BodyRecord* b : bodiesByDepth_) {
+        if (!b->inWorld || !b->Dynamic()) continue;
+        // A sleeping body has not moved, unless it hangs under one that has.
+        if (!b->body->isActive() && !b->underDynamicBody) continue;
+        const btTransform& pose = b->body->getWorldTransform();
+        Transform& t = b->transform();
+        t.position(FromBullet(pose.getOrigin()));
+        t.rotation(FromBullet(pose.getRotation()));
+    }
+    // What hangs under a moving body without being moved by Bullet follows its transform.
+    for (auto& b : bodies_) {
+        if (b->inWorld && !b->Dynamic() && b->underDynamicBody) b->body->setWorldTransform(PoseOf(b->transform()));
+    }
+    for (auto& c : colliders_) {
+        if (c->inWorld && c->trigger && c->body != nullptr) c->object->setWorldTransform(c->WorldPose());
+    }
+    lastStamp_ = Transform::CurrentStamp();
+}
+
+}  // namespace engine
