@@ -13,6 +13,8 @@ inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-inline btTransform ToBullet(const ShapePose& pose) { return btTransform(ToBullet(pose.rotation), ToBullet(pose.position)); }
+inline btTransform ToBullet(const ShapePose& pose) {
+    return btTransform(ToBullet(pose.rotation), ToBullet(pose.position));
+}
 
 }  // namespace engine

@@ -22,6 +22,11 @@ constexpr float kTouchDistance = 0.01f;
 
 bool Before(int a1, int b1, int a2, int b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
+template <class P>
+bool Earlier(const P& x, const P& y) {
+    return Before(x.keyA, x.keyB, y.keyA, y.keyB);
+}
+
 Vector3 VelocityOf(const ColliderRecord& record) {
     return record.body != nullptr ? FromBullet(record.body->preStepVelocity) : Vector3::zero();
 }
@@ -44,6 +49,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
         const ObjectTag* tag0 = ObjectTag::Of(manifold->getBody0());
         const ObjectTag* tag1 = ObjectTag::Of(manifold->getBody1());
         if (tag0 == nullptr || tag1 == nullptr || !CollisionFilter::PairWanted(*tag0, *tag1)) continue;
+        if (!tag0->MayListen() && !tag1->MayListen()) continue;
         const float touch = tag0->IsTrigger() || tag1->IsTrigger() ? 0.0f : kTouchDistance;
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
@@ -51,6 +57,8 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             ColliderRecord* c0 = tag0->ColliderAt(point.m_index0);
             ColliderRecord* c1 = tag1->ColliderAt(point.m_index1);
             if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
+            // Nobody to tell: not tracked. A behaviour added later hears an enter first.
+            if (!c0->HasListeners() && !c1->HasListeners()) continue;
             // A body's colliders share one broadphase entry; their own layers decide here.
             if (Physics::GetIgnoreLayerCollision(c0->layer, c1->layer)) continue;
             bool flipped = c1->collider->GetInstanceID() < c0->collider->GetInstanceID();
@@ -76,8 +84,7 @@ void ContactTracker::AddSample(ColliderRecord* a, ColliderRecord* b, const btMan
 }
 
 void ContactTracker::BuildPairs() {
-    std::sort(samples_.begin(), samples_.end(),
-              [](const Sample& x, const Sample& y) { return Before(x.keyA, x.keyB, y.keyA, y.keyB); });
+    std::sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) { return Earlier(x, y); });
     current_.clear();
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         const Sample& s = samples_[i];
@@ -106,11 +113,10 @@ void ContactTracker::Dispatch() {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < previous_.size() || j < current_.size()) {
-        if (j == current_.size() ||
-            (i < previous_.size() && Before(previous_[i].keyA, previous_[i].keyB, current_[j].keyA, current_[j].keyB))) {
+        bool onlyBefore = j == current_.size() || (i < previous_.size() && Earlier(previous_[i], current_[j]));
+        if (onlyBefore) {
             exits_.push_back(&previous_[i++]);
-        } else if (i == previous_.size() ||
-                   Before(current_[j].keyA, current_[j].keyB, previous_[i].keyA, previous_[i].keyB)) {
+        } else if (i == previous_.size() || Earlier(current_[j], previous_[i])) {
             ++j;
         } else {
             entering_[j++] = 0;
@@ -178,7 +184,8 @@ Collision ContactTracker::MakeCollision(Collider& self, Collider& other, const P
     for (std::size_t k = pair.first; k < pair.first + pair.count; ++k) {
         const Sample& s = samples_[k];
         Vector3 normal = selfIsA ? s.normal : -s.normal;
-        collision.contacts.push_back({s.point, normal, s.separation, Handle<Collider>(&self), Handle<Collider>(&other)});
+        collision.contacts.push_back(
+            {s.point, normal, s.separation, Handle<Collider>(&self), Handle<Collider>(&other)});
         collision.impulse += normal * s.impulse;
     }
     return collision;

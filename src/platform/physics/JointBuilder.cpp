@@ -18,7 +18,10 @@ btMatrix3x3 FrameBasis(Vector3 axis, Vector3 secondary) {
     Vector3 x = axis.normalized();
     if (x.sqrMagnitude() == 0.0f) x = Vector3::right();
     Vector3 y = Vector3::ProjectOnPlane(secondary, x).normalized();
-    if (y.sqrMagnitude() == 0.0f) y = Vector3::ProjectOnPlane(Mathf::Abs(x.y) < 0.9f ? Vector3::up() : Vector3::forward(), x).normalized();
+    if (y.sqrMagnitude() == 0.0f) {
+        Vector3 across = Mathf::Abs(x.y) < 0.9f ? Vector3::up() : Vector3::forward();
+        y = Vector3::ProjectOnPlane(across, x).normalized();
+    }
     Vector3 z = Vector3::Cross(x, y);
     return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
@@ -37,7 +40,8 @@ std::unique_ptr<btGeneric6DofSpring2Constraint> JointBuilder::Create(const Joint
     btTransform frameOther = other != nullptr ? other->getWorldTransform().inverse() * frameWorld : frameWorld;
     if (!joint.autoConfigureConnectedAnchor()) {
         Vector3 connected = joint.connectedAnchor();
-        if (Rigidbody* body = joint.connectedBody()) connected = Vector3::Scale(connected, body->transform().lossyScale());
+        if (Rigidbody* body = joint.connectedBody())
+            connected = Vector3::Scale(connected, body->transform().lossyScale());
         frameOther.setOrigin(ToBullet(connected));
     }
     btRigidBody& first = other != nullptr ? *other : btTypedConstraint::getFixedBody();

@@ -30,6 +30,10 @@ btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, 
     return (inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal).normalized();
 }
 
+bool Contains(const ColliderRecord& collider, Vector3 point) {
+    return (collider.ClosestPoint(point) - point).sqrMagnitude() < 1e-10f;
+}
+
 bool Wanted(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     const ObjectTag* tag = ObjectTag::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return tag != nullptr && filter.AcceptsAny(*tag);
@@ -44,7 +48,7 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderRecord* collider = Resolve(result.m_collisionObject, result.m_localShapeInfo);
-        if (collider == nullptr || !filter_.Accepts(*collider) || collider->collider->Contains(origin_))
+        if (collider == nullptr || !filter_.Accepts(*collider) || Contains(*collider, origin_))
             return m_closestHitFraction;
         btVector3 normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         found.push_back({collider, result.m_hitFraction, normal, {}});
@@ -71,7 +75,7 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         ColliderRecord* collider = Resolve(result.m_hitCollisionObject, result.m_localShapeInfo);
         if (collider == nullptr || !filter_.Accepts(*collider)) return m_closestHitFraction;
-        if (Vector3::Distance(collider->collider->ClosestPoint(origin_), origin_) < radius_) return m_closestHitFraction;
+        if (Vector3::Distance(collider->ClosestPoint(origin_), origin_) < radius_) return m_closestHitFraction;
         if (result.m_hitFraction >= m_closestHitFraction && best.collider != nullptr) return m_closestHitFraction;
         btVector3 normal = WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         best = {collider, result.m_hitFraction, normal, result.m_hitPointLocal};
@@ -89,7 +93,8 @@ private:
 
 class OverlapQuery : public btBroadphaseAabbCallback {
 public:
-    OverlapQuery(Vector3 center, float radius, QueryFilter filter) : center_(center), radius_(radius), filter_(filter) {}
+    OverlapQuery(Vector3 center, float radius, QueryFilter filter)
+        : center_(center), radius_(radius), filter_(filter) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         const ObjectTag* tag = ObjectTag::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -105,7 +110,7 @@ public:
 private:
     void Test(ColliderRecord& collider) {
         if (!filter_.Accepts(collider)) return;
-        Vector3 nearest = collider.collider->ClosestPoint(center_);
+        Vector3 nearest = collider.ClosestPoint(center_);
         if ((nearest - center_).sqrMagnitude() <= radius_ * radius_) found.push_back(&collider);
     }
 

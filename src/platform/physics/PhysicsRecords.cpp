@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
@@ -36,18 +38,53 @@ ColliderRecord* ObjectTag::ColliderAt(int childIndex) const {
     return body->solids.front();
 }
 
-Transform& ColliderRecord::transform() const { return collider->transform(); }
+bool ObjectTag::MayListen() const {
+    if (collider != nullptr) return collider->HasListeners();
+    for (ColliderRecord* solid : body->solids)
+        if (solid->HasListeners()) return true;
+    return false;
+}
 
 btTransform ColliderRecord::WorldPose() const { return ToBullet(collider->Pose()); }
 
-bool BodyRecord::Dynamic() const { return !rigidbody->isKinematic(); }
+btTransform ColliderRecord::BuiltPose() const {
+    if (object) return object->getWorldTransform();
+    if (body != nullptr) return body->body->getWorldTransform() * offsetInBody;
+    return WorldPose();
+}
 
-Transform& BodyRecord::transform() const { return rigidbody->transform(); }
+Vector3 ColliderRecord::ClosestPoint(Vector3 p) const {
+    bool built = !dirty && (object ? inWorld : body != nullptr && body->inWorld && !body->dirty);
+    if (!built) return collider->ClosestPoint(p);
+    btTransform pose = BuiltPose();
+    ShapePose place{FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())};
+    return place.ToWorld(shape.ClosestLocal(place.ToLocal(p)));
+}
+
+bool ColliderRecord::HasListeners() {
+    const GameObject& own = collider->gameObject();
+    const GameObject* bodyObject = body != nullptr ? &body->rigidbody->gameObject() : nullptr;
+    std::size_t ownCount = own.components().size();
+    std::size_t bodyCount = bodyObject != nullptr && bodyObject != &own ? bodyObject->components().size() : 0;
+    if (ownCount == seenComponents_ && bodyCount == seenBodyComponents_ && bodyObject == seenBodyObject_)
+        return listeners_;
+    seenComponents_ = ownCount;
+    seenBodyComponents_ = bodyCount;
+    seenBodyObject_ = bodyObject;
+    auto anyBehaviour = [](const GameObject& o) {
+        for (const auto& c : o.components())
+            if (dynamic_cast<const Behaviour*>(c.get()) != nullptr) return true;
+        return false;
+    };
+    listeners_ = anyBehaviour(own) || (bodyCount > 0 && anyBehaviour(*bodyObject));
+    return listeners_;
+}
 
 void BodyRecord::ApplySettings(float fixedDeltaTime, Vector3 gravity) {
     const Rigidbody& settings = *rigidbody;
     settingsStep = fixedDeltaTime;
-    body->setDamping(BulletDamping(settings.drag(), fixedDeltaTime), BulletDamping(settings.angularDrag(), fixedDeltaTime));
+    body->setDamping(BulletDamping(settings.drag(), fixedDeltaTime),
+                     BulletDamping(settings.angularDrag(), fixedDeltaTime));
     bool falls = Dynamic() && settings.useGravity();
     body->setGravity(falls ? ToBullet(gravity) : btVector3(0, 0, 0));
     RigidbodyConstraints frozen = settings.constraints();
@@ -103,12 +140,11 @@ btVector3 BodyRecord::LocalInertia(float mass) const {
 
 void BodyRecord::ApplyPending(float fixedDeltaTime) {
     PendingMotion& p = rigidbody->pending_;
-    if (!p.any) return;
     if (Dynamic()) {
         body->applyCentralForce(ToBullet(p.force));
         body->applyTorque(ToBullet(p.torque));
-        btVector3 linear = body->getLinearVelocity() +
-                           (ToBullet(p.impulse) * body->getInvMass() + ToBullet(p.velocityChange)) * body->getLinearFactor();
+        btVector3 change = ToBullet(p.impulse) * body->getInvMass() + ToBullet(p.velocityChange);
+        btVector3 linear = body->getLinearVelocity() + change * body->getLinearFactor();
         btVector3 spin = body->getInvInertiaTensorWorld() * ToBullet(p.angularImpulse) +
                          ToBullet(p.angularVelocityChange + p.angularAcceleration * fixedDeltaTime);
         body->setLinearVelocity(linear);
@@ -119,7 +155,6 @@ void BodyRecord::ApplyPending(float fixedDeltaTime) {
 }
 
 void BodyRecord::ClampAngularVelocity() {
-    if (!Dynamic() || !body->isActive()) return;
     float limit = rigidbody->maxAngularVelocity();
     btVector3 spin = body->getAngularVelocity();
     float speed = spin.length();

@@ -2,10 +2,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -32,12 +34,17 @@ struct ObjectTag {
     bool IsTrigger() const;
     // The collider behind a contact or hit; childIndex picks a body's collider.
     ColliderRecord* ColliderAt(int childIndex) const;
+    // Whether a behaviour may hear of this object's contacts: false only when none of
+    // its colliders has a listener.
+    bool MayListen() const;
 };
 
 // A collider as the world holds it.
 struct ColliderRecord {
     PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
+    // The collider's object's transform, which lives as long as the collider.
+    Transform* transformOf = nullptr;
     std::uint64_t order = 0;
     BodyRecord* body = nullptr;  // the body it moves with, null when static
     ColliderShape shape;
@@ -53,14 +60,29 @@ struct ColliderRecord {
     bool inWorld = false;
 
     bool OwnsObject() const { return trigger || body == nullptr; }
-    Transform& transform() const;
+    Transform& transform() const { return *transformOf; }
+    // From the scene's transforms, and from the Bullet object once built (after a sync
+    // the two agree; the Bullet one is cheaper).
     btTransform WorldPose() const;
+    btTransform BuiltPose() const;
+    // The point of the collider nearest to p, from its built shape and pose.
+    Vector3 ClosestPoint(Vector3 p) const;
+    // Whether any behaviour hears this collider's contacts: on its object or its body's.
+    bool HasListeners();
+
+private:
+    std::size_t seenComponents_ = static_cast<std::size_t>(-1);
+    std::size_t seenBodyComponents_ = 0;
+    const void* seenBodyObject_ = nullptr;
+    bool listeners_ = false;
 };
 
 // A rigid body as the world holds it.
 struct BodyRecord {
     PhysicsWorld* world = nullptr;
     Rigidbody* rigidbody = nullptr;
+    // The body's object's transform, which lives as long as the body.
+    Transform* transformOf = nullptr;
     std::uint64_t order = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -69,13 +91,23 @@ struct BodyRecord {
     ObjectTag tag;
     int depth = 0;
     bool underDynamicBody = false;
+    // The body on the direct parent object, whose pose is written just before this one's.
+    BodyRecord* parentBody = nullptr;
+    // The parent object's world scale is one, so local poses follow from its rotation alone.
+    bool parentUnscaled = false;
+    bool dynamic = true;
     bool dirty = true;
     bool inWorld = false;
     float settingsStep = 0.0f;
     btVector3 preStepVelocity{0, 0, 0};
+    // The pose last written to the transform, this step.
+    bool written = false;
+    Vector3 writtenPosition;
+    Quaternion writtenRotation;
 
-    bool Dynamic() const;
-    Transform& transform() const;
+    // As built into Bullet: not kinematic.
+    bool Dynamic() const { return dynamic; }
+    Transform& transform() const { return *transformOf; }
     // Mass, damping, gravity, frozen axes and sweeps from the component's settings.
     void ApplySettings(float fixedDeltaTime, Vector3 gravity);
     // Hands the motion asked for since the last step to Bullet.

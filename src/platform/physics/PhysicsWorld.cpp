@@ -94,6 +94,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     auto record = std::make_unique<BodyRecord>();
     record->world = this;
     record->rigidbody = &rigidbody;
+    record->transformOf = &rigidbody.transform();
     record->order = ++nextOrder_;
     record->tag.body = record.get();
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &emptyShape_, btVector3(0, 0, 0));
@@ -141,6 +142,7 @@ void PhysicsWorld::Add(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->world = this;
     record->collider = &collider;
+    record->transformOf = &collider.transform();
     record->order = ++nextOrder_;
     record->tag.collider = record.get();
     record->layer = collider.gameObject().layer();
@@ -278,14 +280,16 @@ void PhysicsWorld::UpdateAttachments() {
     }
     for (auto& b : bodies_) {
         const Transform& t = b->transform();
-        int depth = Depth(t);
-        bool under = false;
-        for (const Transform* p = t.parent(); p != nullptr && !under; p = p->parent()) {
+        b->depth = Depth(t);
+        b->parentUnscaled = t.parent() != nullptr && t.parent()->lossyScale() == Vector3::one();
+        b->underDynamicBody = false;
+        b->parentBody = nullptr;
+        for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
             const Rigidbody* rb = p->gameObject().GetComponent<Rigidbody>();
-            under = rb != nullptr && rb->record_ != nullptr && !rb->isKinematic();
+            if (rb == nullptr || rb->record_ == nullptr) continue;
+            if (p == t.parent()) b->parentBody = rb->record_;
+            b->underDynamicBody = b->underDynamicBody || !rb->isKinematic();
         }
-        b->depth = depth;
-        b->underDynamicBody = under;
     }
     SortBodies();
 }
@@ -324,6 +328,7 @@ void PhysicsWorld::FollowMovedTransforms() {
 void PhysicsWorld::FollowBody(BodyRecord& b) {
     const Transform& t = b.transform();
     if (t.ChainStamp() > lastStamp_) {
+        b.parentUnscaled = t.parent() != nullptr && t.parent()->lossyScale() == Vector3::one();
         btTransform pose = PoseOf(t);
         b.body->setWorldTransform(pose);
         // A kinematic body moved by MovePosition keeps its last pose as the start of the
@@ -356,10 +361,14 @@ void PhysicsWorld::RebuildDirty() {
         RebuildBody(*b);
         bodiesRebuilt = true;
     }
+    breakableJoints_ = 0;
     for (auto& j : joints_) {
         bool waiting = !j->inWorld && !j->joint->broken_;
         if (j->dirty || (bodiesRebuilt && waiting)) RebuildJoint(*j);
+        if (j->inWorld && Mathf::Min(j->joint->breakForce(), j->joint->breakTorque()) < Mathf::Infinity)
+            ++breakableJoints_;
     }
+    dirty_ = false;
 }
 
 void PhysicsWorld::RebuildCollider(ColliderRecord& r) {
@@ -414,6 +423,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
+    b.dynamic = !b.rigidbody->isKinematic();
     int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (!b.Dynamic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     b.body->setCollisionFlags(flags);
@@ -504,9 +514,7 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     if (contacts_.dispatching() || fixedDeltaTime <= 0.0f) return;
     PrepareStep(fixedDeltaTime);
     world_->stepSimulation(fixedDeltaTime, 0);
-    for (auto& b : bodies_)
-        if (b->inWorld) b->ClampAngularVelocity();
-    BreakJoints();
+    if (breakableJoints_ > 0) BreakJoints();
     WriteBack();
     aabbsStale_ = true;
     contacts_.Collect(*dispatcher_);
@@ -525,7 +533,7 @@ void PhysicsWorld::PrepareStep(float fixedDeltaTime) {
     ApplyConstantForces();
     for (auto& b : bodies_) {
         if (!b->inWorld) continue;
-        b->ApplyPending(fixedDeltaTime);
+        if (b->rigidbody->pending_.any) b->ApplyPending(fixedDeltaTime);
         b->preStepVelocity = b->body->getLinearVelocity();
     }
 }
@@ -555,15 +563,36 @@ void PhysicsWorld::BreakJoints() {
     }
 }
 
+// Parents come first, so a body hanging from another one finds that one's new pose
+// ready, and only needs its local pose relative to it.
+void PhysicsWorld::WritePose(BodyRecord& b) {
+    Transform& t = b.transform();
+    Transform* parent = t.parent();
+    if (parent == nullptr || !b.parentUnscaled) {
+        t.position(b.writtenPosition);
+        t.rotation(b.writtenRotation);
+        return;
+    }
+    bool known = b.parentBody != nullptr && b.parentBody->written;
+    Vector3 at = known ? b.parentBody->writtenPosition : parent->position();
+    Quaternion turn = known ? b.parentBody->writtenRotation : parent->rotation();
+    Quaternion undo = Quaternion::Inverse(turn);
+    t.localPosition(undo * (b.writtenPosition - at));
+    t.localRotation(undo * b.writtenRotation);
+}
+
 void PhysicsWorld::WriteBack() {
+    for (auto& b : bodies_) b->written = false;
     for (BodyRecord* b : bodiesByDepth_) {
         if (!b->inWorld || !b->Dynamic()) continue;
         // A sleeping body has not moved, unless it hangs under one that has.
         if (!b->body->isActive() && !b->underDynamicBody) continue;
+        b->ClampAngularVelocity();
+        b->written = true;
         const btTransform& pose = b->body->getWorldTransform();
-        Transform& t = b->transform();
-        t.position(FromBullet(pose.getOrigin()));
-        t.rotation(FromBullet(pose.getRotation()));
+        b->writtenPosition = FromBullet(pose.getOrigin());
+        b->writtenRotation = FromBullet(pose.getRotation());
+        WritePose(*b);
     }
     // What hangs under a moving body without being moved by Bullet follows its transform.
     for (auto& b : bodies_) {

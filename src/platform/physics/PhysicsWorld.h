@@ -84,6 +84,7 @@ private:
     void ApplyConstantForces();
     void BreakJoints();
     void WriteBack();
+    void WritePose(BodyRecord& body);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -106,6 +107,7 @@ private:
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t nextOrder_ = 0;
     float stepLength_ = 0.02f;
+    int breakableJoints_ = 0;
     bool dirty_ = false;
     bool attachmentsDirty_ = true;
     bool aabbsStale_ = false;

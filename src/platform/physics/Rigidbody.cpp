@@ -191,7 +191,7 @@ float Rigidbody::ClosestDistance(Vector3 point) const {
     if (record_ == nullptr || record_->solids.empty()) return Vector3::Distance(point, worldCenterOfMass());
     float nearest = Mathf::Infinity;
     for (const ColliderRecord* solid : record_->solids)
-        nearest = Mathf::Min(nearest, Vector3::Distance(point, solid->collider->ClosestPoint(point)));
+        nearest = Mathf::Min(nearest, Vector3::Distance(point, solid->ClosestPoint(point)));
     return nearest;
 }
 

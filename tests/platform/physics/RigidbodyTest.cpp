@@ -17,7 +17,11 @@ struct ModeCase {
 // impulse: 10 / 2; velocity change: 10.
 TEST_F(RigidbodyTest, EachForceModeChangesVelocityAsItsMassRuleSays) {
     const ModeCase cases[] = {
-        {ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5.0f}, {ForceMode::VelocityChange, 10.0f}};
+        {ForceMode::Force, 0.1f},
+        {ForceMode::Acceleration, 0.2f},
+        {ForceMode::Impulse, 5.0f},
+        {ForceMode::VelocityChange, 10.0f},
+    };
     for (const ModeCase& c : cases) {
         Rigidbody* body = Ball("ball", {0, 5, 0});
         body->mass(2.0f);
@@ -36,7 +40,11 @@ TEST_F(RigidbodyTest, EachForceModeChangesVelocityAsItsMassRuleSays) {
 // A ball of radius 0.5 and mass 1 has an inertia of 0.1; torque 1 about Y for one step.
 TEST_F(RigidbodyTest, TorqueInEachModeTurnsAsItsInertiaRuleSays) {
     const ModeCase cases[] = {
-        {ForceMode::Force, 0.2f}, {ForceMode::Acceleration, 0.02f}, {ForceMode::Impulse, 10.0f}, {ForceMode::VelocityChange, 1.0f}};
+        {ForceMode::Force, 0.2f},
+        {ForceMode::Acceleration, 0.02f},
+        {ForceMode::Impulse, 10.0f},
+        {ForceMode::VelocityChange, 1.0f},
+    };
     for (const ModeCase& c : cases) {
         Rigidbody* body = Ball("ball", {0, 5, 0});
         body->angularDrag(0.0f);

@@ -88,6 +88,8 @@ TEST_F(WorldTest, RemovingBodiesCollidersAndJointsInAnyOrderIsSafe) {
             joint->connectedBody(a);
             b->gameObject().AddComponent<ConstantForce>()->force({0, 1, 0});
             Steps(2);
+            GameObject* first = &a->gameObject();
+            GameObject* second = &b->gameObject();
             Object* parts[3] = {a, b->GetComponent<Collider>(), joint};
             for (int k : order) {
                 Object::Destroy(parts[k]);
@@ -95,15 +97,56 @@ TEST_F(WorldTest, RemovingBodiesCollidersAndJointsInAnyOrderIsSafe) {
             }
             Steps(2);
             // The same objects switched off and on again, then gone.
-            b->gameObject().SetActive(false);
+            second->SetActive(false);
             Steps(1);
-            b->gameObject().SetActive(true);
-            Object::Destroy(&a->gameObject());
-            Object::Destroy(&b->gameObject());
+            second->SetActive(true);
+            Object::Destroy(first);
+            Object::Destroy(second);
             Steps(2);
         }
     }
     EXPECT_EQ(Physics::OverlapSphere({0, 2, 0}, 5.0f).size(), 1u);
+}
+
+// Shapes and attachments changing under a body that is moving: each change is seen by
+// the next query, and nothing is left pointing at a shape that was replaced.
+TEST_F(WorldTest, CollidersChangeShapeBodyAndKindWhileTheWorldSteps) {
+    Rigidbody* body = Ball("Body", {0, 0, 0});
+    body->velocity({0, 0.5f, 0});
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform().SetParent(&body->transform());
+    arm->transform().localPosition({3, 0, 0});
+    auto* sphere = arm->AddComponent<SphereCollider>();
+    Steps(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.rigidbody.get(), body);
+
+    sphere->radius(2.0f);
+    ASSERT_TRUE(Physics::Raycast({4.8f, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.get(), sphere);
+    Steps(1);
+    sphere->isTrigger(true);
+    EXPECT_FALSE(
+        Physics::Raycast({4.8f, 10, 0}, {0, -1, 0}, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    sphere->isTrigger(false);
+    Steps(1);
+
+    // The body goes; the arm's collider stays where it is, now static.
+    Object::Destroy(body);
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.rigidbody.get(), nullptr);
+    float height = arm->transform().position().y;
+    Steps(5);
+    EXPECT_FLOAT_EQ(arm->transform().position().y, height);
+
+    // A body added under it takes it back.
+    Rigidbody* again = arm->AddComponent<Rigidbody>();
+    again->useGravity(false);
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({3, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.rigidbody.get(), again);
 }
 
 // A small pile of ragdoll-like bodies, stepped twice in fresh worlds.

@@ -1,0 +1,277 @@
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace {
+
+// A ragdoll of 11 capsules and 10 joints, as the zombies are built: hips, chest, head,
+// two arms of two parts, two legs of two parts. Positions are relative to the feet.
+struct Part {
+    const char* name;
+    int parent;  // index of the part it hangs from, -1 for the hips
+    Vector3 position;
+    float radius;
+    float height;
+    int direction;
+    Vector3 anchor;  // joint point, in the part's own space
+};
+
+const Part kParts[] = {
+    {"Hips", -1, {0, 1.0f, 0}, 0.15f, 0.40f, 0, {0, 0, 0}},
+    {"Chest", 0, {0, 1.35f, 0}, 0.15f, 0.40f, 1, {0, -0.175f, 0}},
+    {"Head", 1, {0, 1.75f, 0}, 0.12f, 0.24f, 1, {0, -0.2f, 0}},
+    {"ArmL", 1, {-0.35f, 1.45f, 0}, 0.07f, 0.35f, 0, {0.175f, 0, 0}},
+    {"ForearmL", 3, {-0.70f, 1.45f, 0}, 0.06f, 0.35f, 0, {0.175f, 0, 0}},
+    {"ArmR", 1, {0.35f, 1.45f, 0}, 0.07f, 0.35f, 0, {-0.175f, 0, 0}},
+    {"ForearmR", 5, {0.70f, 1.45f, 0}, 0.06f, 0.35f, 0, {-0.175f, 0, 0}},
+    {"ThighL", 0, {-0.12f, 0.70f, 0}, 0.08f, 0.45f, 1, {0, 0.225f, 0}},
+    {"ShinL", 7, {-0.12f, 0.25f, 0}, 0.07f, 0.45f, 1, {0, 0.225f, 0}},
+    {"ThighR", 0, {0.12f, 0.70f, 0}, 0.08f, 0.45f, 1, {0, 0.225f, 0}},
+    {"ShinR", 9, {0.12f, 0.25f, 0}, 0.07f, 0.45f, 1, {0, 0.225f, 0}},
+};
+constexpr int kPartCount = 11;
+constexpr float kMass = 3.0f;
+constexpr float kStep = 0.02f;
+// Steps from the drop until the scene is built again: the pile falls, collides and settles.
+constexpr int kStepsPerDrop = 150;
+
+// Where ragdoll i stands, on a tight grid and at staggered heights, so that they fall
+// onto the floor and onto each other.
+Vector3 DropPoint(int i) {
+    int columns = 6;
+    float x = 0.9f * static_cast<float>(i % columns);
+    float z = 0.9f * static_cast<float>(i / columns);
+    return {x, 0.5f + 0.6f * static_cast<float>(i % 4), z};
+}
+
+Quaternion DropTurn(int i) { return Quaternion::Euler(15.0f * static_cast<float>(i % 3), 37.0f * i, 10.0f); }
+
+// ---- through the engine ----
+
+void BuildRagdoll(int index) {
+    GameObject* root = GameObject::Create("Zombie");
+    root->transform().position(DropPoint(index));
+    root->transform().rotation(DropTurn(index));
+    GameObject* objects[kPartCount];
+    Rigidbody* bodies[kPartCount];
+    for (int p = 0; p < kPartCount; ++p) {
+        const Part& part = kParts[p];
+        GameObject* o = GameObject::Create(part.name);
+        Transform* parent = part.parent < 0 ? &root->transform() : &objects[part.parent]->transform();
+        Vector3 relative = part.parent < 0 ? part.position : part.position - kParts[part.parent].position;
+        o->transform().SetParent(parent, false);
+        o->transform().localPosition(relative);
+        auto* capsule = o->AddComponent<CapsuleCollider>();
+        capsule->radius(part.radius);
+        capsule->height(part.height);
+        capsule->direction(part.direction);
+        bodies[p] = o->AddComponent<Rigidbody>();
+        bodies[p]->mass(kMass);
+        objects[p] = o;
+        if (part.parent >= 0) {
+            auto* joint = o->AddComponent<CharacterJoint>();
+            joint->anchor(part.anchor);
+            joint->connectedBody(bodies[part.parent]);
+        }
+    }
+}
+
+void BuildScene(int ragdolls) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().position({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size({100, 1, 100});
+    for (int i = 0; i < ragdolls; ++i) BuildRagdoll(i);
+}
+
+class EngineScene {
+public:
+    explicit EngineScene(int ragdolls) : ragdolls_(ragdolls) {
+        Log::SetLevel(LogLevel::Warning);
+        runtime_.AddSubsystem(std::make_unique<PhysicsSystem>());
+        SceneManager::RegisterScene("bench", [this](Scene&) { BuildScene(ragdolls_); });
+        Reload();
+    }
+    void Reload() {
+        runtime_.LoadSceneNow("bench");
+        steps_ = 0;
+    }
+    void Step() {
+        runtime_.RunFrame(kStep);
+        ++steps_;
+    }
+    int steps() const { return steps_; }
+
+private:
+    Runtime runtime_;
+    int ragdolls_;
+    int steps_ = 0;
+};
+
+void BM_EngineRagdollStep(benchmark::State& state) {
+    EngineScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (scene.steps() == kStepsPerDrop) {
+            state.PauseTiming();
+            scene.Reload();
+            state.ResumeTiming();
+        }
+        scene.Step();
+    }
+}
+BENCHMARK(BM_EngineRagdollStep)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Queries among 60 ragdolls half way through their fall.
+void BM_EngineRay100(benchmark::State& state) {
+    EngineScene scene(60);
+    for (int i = 0; i < 40; ++i) scene.Step();
+    RaycastHit hit;
+    int hits = 0;
+    for (auto _ : state) {
+        hits += Physics::Raycast({-5, 0.4f, 2.0f}, {1, 0, 0.05f}, hit, 100.0f) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit"] = hits > 0 ? 1 : 0;
+}
+BENCHMARK(BM_EngineRay100)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_EngineOverlapSphere20(benchmark::State& state) {
+    EngineScene scene(60);
+    for (int i = 0; i < 40; ++i) scene.Step();
+    std::vector<Handle<Collider>> found;
+    for (auto _ : state) {
+        Physics::OverlapSphereNonAlloc({2.5f, 0.5f, 4.0f}, 20.0f, found);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["colliders"] = static_cast<double>(found.size());
+}
+BENCHMARK(BM_EngineOverlapSphere20)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// ---- the same scene written directly against Bullet ----
+
+btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
+btQuaternion Bt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+
+std::unique_ptr<btCollisionShape> CapsuleShape(const Part& part) {
+    float length = part.height - 2.0f * part.radius;
+    if (part.direction == 0) return std::make_unique<btCapsuleShapeX>(part.radius, length);
+    return std::make_unique<btCapsuleShape>(part.radius, length);
+}
+
+// The settings the engine gives its bodies: the same friction, sleep thresholds and
+// angular drag, capsules, and six-axis joints with the character joint's limits.
+class BulletScene {
+public:
+    explicit BulletScene(int ragdolls) : ragdolls_(ragdolls) { Reload(); }
+    ~BulletScene() { Clear(); }
+
+    void Reload() {
+        Clear();
+        configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+        dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+        broadphase_ = std::make_unique<btDbvtBroadphase>();
+        solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+        world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                           configuration_.get());
+        world_->setGravity(btVector3(0, -9.81f, 0));
+        shapes_.push_back(std::make_unique<btBoxShape>(btVector3(50, 0.5f, 50)));
+        AddBody(*shapes_.back(), 0.0f, btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        for (int i = 0; i < ragdolls_; ++i) AddRagdoll(i);
+        steps_ = 0;
+    }
+    void Step() {
+        world_->stepSimulation(kStep, 0);
+        ++steps_;
+    }
+    int steps() const { return steps_; }
+
+private:
+    btRigidBody* AddBody(btCollisionShape& shape, float mass, const btTransform& pose) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0.0f) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform = pose;
+        info.m_friction = 0.7745967f;
+        info.m_angularDamping = 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep);
+        info.m_linearSleepingThreshold = 0.1f;
+        info.m_angularSleepingThreshold = 0.15f;
+        bodies_.push_back(std::make_unique<btRigidBody>(info));
+        world_->addRigidBody(bodies_.back().get());
+        return bodies_.back().get();
+    }
+
+    void AddRagdoll(int index) {
+        btTransform root(Bt(DropTurn(index)), Bt(DropPoint(index)));
+        btRigidBody* parts[kPartCount];
+        for (int p = 0; p < kPartCount; ++p) {
+            const Part& part = kParts[p];
+            shapes_.push_back(CapsuleShape(part));
+            btTransform pose = root * btTransform(btQuaternion::getIdentity(), Bt(part.position));
+            parts[p] = AddBody(*shapes_.back(), kMass, pose);
+            if (part.parent < 0) continue;
+            btTransform frameOwn(btQuaternion::getIdentity(), Bt(part.anchor));
+            btTransform frameParent = parts[part.parent]->getWorldTransform().inverse() * pose * frameOwn;
+            auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(*parts[part.parent], *parts[p], frameParent,
+                                                                          frameOwn, RO_XYZ);
+            joint->setLinearLowerLimit(btVector3(0, 0, 0));
+            joint->setLinearUpperLimit(btVector3(0, 0, 0));
+            const float d = 0.0174532925f;
+            joint->setAngularLowerLimit(btVector3(-70 * d, -40 * d, -40 * d));
+            joint->setAngularUpperLimit(btVector3(20 * d, 40 * d, 40 * d));
+            world_->addConstraint(joint.get(), true);
+            joints_.push_back(std::move(joint));
+        }
+    }
+
+    void Clear() {
+        if (!world_) return;
+        for (auto& j : joints_) world_->removeConstraint(j.get());
+        for (auto& b : bodies_) world_->removeRigidBody(b.get());
+        joints_.clear();
+        bodies_.clear();
+        shapes_.clear();
+        world_.reset();
+        solver_.reset();
+        broadphase_.reset();
+        dispatcher_.reset();
+        configuration_.reset();
+    }
+
+    int ragdolls_;
+    int steps_ = 0;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints_;
+};
+
+void BM_BulletRagdollStep(benchmark::State& state) {
+    BulletScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (scene.steps() == kStepsPerDrop) {
+            state.PauseTiming();
+            scene.Reload();
+            state.ResumeTiming();
+        }
+        scene.Step();
+    }
+}
+BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+}  // namespace
