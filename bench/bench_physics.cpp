@@ -120,8 +120,10 @@ private:
     int steps_ = 0;
 };
 
-void BM_EngineRagdollStep(benchmark::State& state) {
-    EngineScene scene(static_cast<int>(state.range(0)));
+// Times steps of a dropped pile; every kStepsPerDrop steps the pile is dropped again, untimed.
+template <class DropScene>
+void StepDrops(benchmark::State& state) {
+    DropScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (scene.steps() == kStepsPerDrop) {
             state.PauseTiming();
@@ -131,6 +133,8 @@ void BM_EngineRagdollStep(benchmark::State& state) {
         scene.Step();
     }
 }
+
+void BM_EngineRagdollStep(benchmark::State& state) { StepDrops<EngineScene>(state); }
 BENCHMARK(BM_EngineRagdollStep)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // Queries among 60 ragdolls half way through their fall.
@@ -261,17 +265,7 @@ private:
     std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints_;
 };
 
-void BM_BulletRagdollStep(benchmark::State& state) {
-    BulletScene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        if (scene.steps() == kStepsPerDrop) {
-            state.PauseTiming();
-            scene.Reload();
-            state.ResumeTiming();
-        }
-        scene.Step();
-    }
-}
+void BM_BulletRagdollStep(benchmark::State& state) { StepDrops<BulletScene>(state); }
 BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
