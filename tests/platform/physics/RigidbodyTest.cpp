@@ -184,4 +184,23 @@ TEST_F(RigidbodyTest, ForceAtAPositionOffTheCentreAlsoTurns) {
     EXPECT_LT(body->angularVelocity().y, -1.0f);
 }
 
+// A small ball at 200 units a second covers 4 units a step: a 0.2 thick wall lies
+// between two of its positions. Continuous detection sweeps it and stops it there.
+TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
+    const CollisionDetectionMode modes[] = {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous};
+    for (CollisionDetectionMode mode : modes) {
+        Box("Wall", {0, 0, 10}, {10, 10, 0.2f});
+        Rigidbody* shot = Ball("Shot", {0, 0, 0}, 0.1f);
+        shot->collisionDetectionMode(mode);
+        shot->velocity({0, 0, 200});
+        Steps(5);
+        float z = shot->transform().position().z;
+        if (mode == CollisionDetectionMode::Discrete) EXPECT_GT(z, 10.0f);
+        else EXPECT_LT(z, 10.0f);
+        Object::Destroy(&shot->gameObject());
+        Object::Destroy(GameObject::Find("Wall"));
+        Steps(1);
+    }
+}
+
 }  // namespace
