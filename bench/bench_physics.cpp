@@ -174,8 +174,8 @@ std::unique_ptr<btCollisionShape> CapsuleShape(const Part& part) {
     return std::make_unique<btCapsuleShape>(part.radius, length);
 }
 
-// The settings the engine gives its bodies: the same friction, sleep thresholds and
-// angular drag, capsules, and six-axis joints with the character joint's limits.
+// The settings the engine gives its bodies: the same solver passes, friction, sleep
+// thresholds and angular drag, capsules, and six-axis joints with the character joint's limits.
 class BulletScene {
 public:
     explicit BulletScene(int ragdolls) : ragdolls_(ragdolls) { Reload(); }
@@ -190,6 +190,7 @@ public:
         world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                            configuration_.get());
         world_->setGravity(btVector3(0, -9.81f, 0));
+        world_->getSolverInfo().m_numIterations = Physics::defaultSolverIterations();
         shapes_.push_back(std::make_unique<btBoxShape>(btVector3(50, 0.5f, 50)));
         AddBody(*shapes_.back(), 0.0f, btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
         for (int i = 0; i < ragdolls_; ++i) AddRagdoll(i);

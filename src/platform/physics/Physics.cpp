@@ -18,6 +18,7 @@ struct Settings {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     bool autoSimulation = true;
+    int solverIterations = 6;
     std::array<int, 32> collisionMasks;
 
     Settings() { collisionMasks.fill(~0); }
@@ -57,6 +58,8 @@ void Physics::gravity(Vector3 value) {
 
 bool Physics::queriesHitTriggers() { return Current().queriesHitTriggers; }
 void Physics::queriesHitTriggers(bool value) { Current().queriesHitTriggers = value; }
+int Physics::defaultSolverIterations() { return Current().solverIterations; }
+void Physics::defaultSolverIterations(int value) { Current().solverIterations = value < 1 ? 1 : value; }
 bool Physics::autoSimulation() { return Current().autoSimulation; }
 void Physics::autoSimulation(bool value) { Current().autoSimulation = value; }
 

@@ -26,6 +26,10 @@ public:
     // Whether queries report triggers when they leave it to this setting (true by default).
     static bool queriesHitTriggers();
     static void queriesHitTriggers(bool value);
+    // Solver passes per step for the worlds of scenes loaded from now on (6, as the
+    // game's bodies and joints were tuned for).
+    static int defaultSolverIterations();
+    static void defaultSolverIterations(int value);
     // When off, fixed steps no longer step the world; Simulate still does.
     static bool autoSimulation();
     static void autoSimulation(bool value);

@@ -62,6 +62,7 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     world_->setGravity(ToBullet(Physics::gravity()));
+    world_->getSolverInfo().m_numIterations = Physics::defaultSolverIterations();
     // Only what moves needs new bounds; code that moves static things says so.
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);

@@ -37,6 +37,30 @@ TEST_F(WorldTest, ABodyUnderATransformThatCodeMovesFollowsIt) {
     ExpectNear(body->velocity(), {1, 0, 0});
 }
 
+// Bodies nested under turned and scaled parents, as ragdoll limbs are: each falls freely
+// in the world whatever the transforms above it.
+TEST_F(WorldTest, NestedBodiesFallFreelyUnderTurnedAndScaledParents) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform().position({1, 10, 2});
+    root->transform().rotation(Quaternion::Euler(0, 45, 30));
+    Rigidbody* hips = Ball("Hips", {1, 10, 2}, 0.2f, true);
+    hips->transform().SetParent(&root->transform());
+    Rigidbody* chest = Ball("Chest", {1, 11, 2}, 0.2f, true);
+    chest->transform().SetParent(&hips->transform());
+    GameObject* scaled = GameObject::Create("Scaled");
+    scaled->transform().SetParent(&chest->transform());
+    scaled->transform().localScale({2, 2, 2});
+    Rigidbody* head = Ball("Head", {1, 12, 2}, 0.1f, true);
+    head->transform().SetParent(&scaled->transform());
+    Steps(25);
+    // The step adds g dt to the speed, then moves: after n steps g dt² n (n + 1) / 2.
+    float drop = 9.81f * 0.02f * 0.02f * 25.0f * 26.0f / 2.0f;
+    const float tolerance = 0.002f;
+    ExpectNear(hips->transform().position(), {1, 10 - drop, 2}, tolerance);
+    ExpectNear(chest->transform().position(), {1, 11 - drop, 2}, tolerance);
+    ExpectNear(head->transform().position(), {1, 12 - drop, 2}, tolerance);
+}
+
 TEST_F(WorldTest, ATriggerOnAChildOfABodyMovesWithTheBody) {
     Rigidbody* body = Ball("Body", {0, 0, 0});
     GameObject* sensor = GameObject::Create("Sensor");
