@@ -49,7 +49,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
         const ObjectTag* tag0 = ObjectTag::Of(manifold->getBody0());
         const ObjectTag* tag1 = ObjectTag::Of(manifold->getBody1());
         if (tag0 == nullptr || tag1 == nullptr || !CollisionFilter::PairWanted(*tag0, *tag1)) continue;
-        if (!tag0->MayListen() && !tag1->MayListen()) continue;
+        if (!tag0->listening && !tag1->listening) continue;
         const float touch = tag0->IsTrigger() || tag1->IsTrigger() ? 0.0f : kTouchDistance;
         for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
@@ -58,7 +58,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             ColliderRecord* c1 = tag1->ColliderAt(point.m_index1);
             if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
             // Nobody to tell: not tracked. A behaviour added later hears an enter first.
-            if (!c0->HasListeners() && !c1->HasListeners()) continue;
+            if (!c0->tag.listening && !c1->tag.listening) continue;
             // A body's colliders share one broadphase entry; their own layers decide here.
             if (Physics::GetIgnoreLayerCollision(c0->layer, c1->layer)) continue;
             bool flipped = c1->collider->GetInstanceID() < c0->collider->GetInstanceID();

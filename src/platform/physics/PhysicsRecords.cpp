@@ -38,13 +38,6 @@ ColliderRecord* ObjectTag::ColliderAt(int childIndex) const {
     return body->solids.front();
 }
 
-bool ObjectTag::MayListen() const {
-    if (collider != nullptr) return collider->HasListeners();
-    for (ColliderRecord* solid : body->solids)
-        if (solid->HasListeners()) return true;
-    return false;
-}
-
 btTransform ColliderRecord::WorldPose() const { return ToBullet(collider->Pose()); }
 
 btTransform ColliderRecord::BuiltPose() const {
@@ -83,6 +76,7 @@ bool ColliderRecord::HasListeners() {
 void BodyRecord::ApplySettings(float fixedDeltaTime, Vector3 gravity) {
     const Rigidbody& settings = *rigidbody;
     settingsStep = fixedDeltaTime;
+    maxSpin = settings.maxAngularVelocity();
     body->setDamping(BulletDamping(settings.drag(), fixedDeltaTime),
                      BulletDamping(settings.angularDrag(), fixedDeltaTime));
     bool falls = Dynamic() && settings.useGravity();
@@ -152,13 +146,13 @@ void BodyRecord::ApplyPending(float fixedDeltaTime) {
         body->activate(true);
     }
     p = PendingMotion{};
+    pending = false;
 }
 
 void BodyRecord::ClampAngularVelocity() {
-    float limit = rigidbody->maxAngularVelocity();
     btVector3 spin = body->getAngularVelocity();
     float speed = spin.length();
-    if (speed > limit && speed > 0.0f) body->setAngularVelocity(spin * (limit / speed));
+    if (speed > maxSpin && speed > 0.0f) body->setAngularVelocity(spin * (maxSpin / speed));
 }
 
 }  // namespace engine

@@ -34,9 +34,9 @@ struct ObjectTag {
     bool IsTrigger() const;
     // The collider behind a contact or hit; childIndex picks a body's collider.
     ColliderRecord* ColliderAt(int childIndex) const;
-    // Whether a behaviour may hear of this object's contacts: false only when none of
-    // its colliders has a listener.
-    bool MayListen() const;
+    // Whether a behaviour may hear of this object's contacts, as of the last step:
+    // false only when none of its colliders has a listener.
+    bool listening = false;
 };
 
 // A collider as the world holds it.
@@ -99,6 +99,9 @@ struct BodyRecord {
     bool dirty = true;
     bool inWorld = false;
     float settingsStep = 0.0f;
+    float maxSpin = 7.0f;
+    // The component has motion waiting for the next step.
+    bool pending = false;
     btVector3 preStepVelocity{0, 0, 0};
     // The pose last written to the transform, this step.
     bool written = false;

@@ -106,6 +106,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     record->body->setFlags(record->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     record->body->setLinearVelocity(ToBullet(rigidbody.velocity_));
     record->body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
+    record->pending = rigidbody.pending_.any;
     rigidbody.record_ = record.get();
     bodies_.push_back(std::move(record));
     attachmentsDirty_ = true;
@@ -518,6 +519,7 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     if (breakableJoints_ > 0) BreakJoints();
     WriteBack();
     aabbsStale_ = true;
+    MarkListeners();
     contacts_.Collect(*dispatcher_);
     contacts_.Dispatch();
 }
@@ -534,7 +536,7 @@ void PhysicsWorld::PrepareStep(float fixedDeltaTime) {
     ApplyConstantForces();
     for (auto& b : bodies_) {
         if (!b->inWorld) continue;
-        if (b->rigidbody->pending_.any) b->ApplyPending(fixedDeltaTime);
+        if (b->pending) b->ApplyPending(fixedDeltaTime);
         b->preStepVelocity = b->body->getLinearVelocity();
     }
 }
@@ -551,6 +553,15 @@ void PhysicsWorld::ApplyConstantForces() {
         body.applyCentralForce(ToBullet(force));
         body.applyTorque(ToBullet(torque));
         body.activate(true);
+    }
+}
+
+// Which objects have behaviours to tell about their contacts, once per step.
+void PhysicsWorld::MarkListeners() {
+    for (auto& c : colliders_) c->tag.listening = c->HasListeners();
+    for (auto& b : bodies_) {
+        b->tag.listening = false;
+        for (const ColliderRecord* solid : b->solids) b->tag.listening = b->tag.listening || solid->tag.listening;
     }
 }
 

@@ -83,6 +83,7 @@ private:
     void PrepareStep(float fixedDeltaTime);
     void ApplyConstantForces();
     void BreakJoints();
+    void MarkListeners();
     void WriteBack();
     void WritePose(BodyRecord& body);
 

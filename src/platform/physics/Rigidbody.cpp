@@ -81,6 +81,7 @@ void Rigidbody::collisionDetectionMode(CollisionDetectionMode value) {
 void Rigidbody::maxAngularVelocity(float value) {
     maxAngularVelocity_ = Mathf::Max(value, 0.0f);
     angularVelocity(angularVelocity());
+    SettingsChanged(false);
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -151,6 +152,7 @@ void Rigidbody::AddLinear(Vector3 amount, ForceMode mode) {
         case ForceMode::VelocityChange: pending_.velocityChange += amount; break;
     }
     pending_.any = true;
+    if (record_ != nullptr) record_->pending = true;
     WakeUp();
 }
 
@@ -162,6 +164,7 @@ void Rigidbody::AddAngular(Vector3 amount, ForceMode mode) {
         case ForceMode::VelocityChange: pending_.angularVelocityChange += amount; break;
     }
     pending_.any = true;
+    if (record_ != nullptr) record_->pending = true;
     WakeUp();
 }
 
