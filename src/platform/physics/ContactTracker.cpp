@@ -118,6 +118,10 @@ void ContactTracker::Dispatch() {
             exits_.push_back(&previous_[i++]);
         } else if (i == previous_.size() || Earlier(current_[j], previous_[i])) {
             ++j;
+        } else if (previous_[i].trigger != current_[j].trigger) {
+            // A collider turned trigger or solid while touching: the old kind ends, the new begins.
+            exits_.push_back(&previous_[i++]);
+            ++j;
         } else {
             entering_[j++] = 0;
             ++i;

@@ -178,6 +178,18 @@ TEST_F(ContactTest, IgnoredLayerPairsNeitherTouchNorReport) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(ContactTest, AColliderTurnedSolidMidContactEndsTheTriggerAndBeginsACollision) {
+    MakeZoneAndProbe();
+    MoveProbe(0);
+    Steps(1);
+    lines.clear();
+    zone->GetComponent<BoxCollider>()->isTrigger(false);
+    probe->isKinematic(false);
+    Steps(1);
+    EXPECT_EQ(lines, (Lines{"Zone:CollisionEnter:Probe", "Probe:CollisionEnter:Zone", "Zone:TriggerExit:Probe",
+                            "Probe:TriggerExit:Zone"}));
+}
+
 TEST_F(ContactTest, InactiveOrDisabledBehavioursHearNothing) {
     MakeZoneAndProbe();
     zoneLog->enabled(false);
