@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -268,5 +269,32 @@ private:
 
 void BM_BulletRagdollStep(benchmark::State& state) { StepDrops<BulletScene>(state); }
 BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The two 30-ragdoll scenes stepped in turn, one step each, so that both meet the same
+// machine; the counters give each one's mean step in microseconds.
+void BM_EngineAgainstBullet30(benchmark::State& state) {
+    EngineScene engineScene(30);
+    BulletScene bulletScene(30);
+    double engineSeconds = 0.0;
+    double bulletSeconds = 0.0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        if (engineScene.steps() == kStepsPerDrop) {
+            engineScene.Reload();
+            bulletScene.Reload();
+        }
+        auto start = Clock::now();
+        engineScene.Step();
+        auto middle = Clock::now();
+        bulletScene.Step();
+        auto end = Clock::now();
+        engineSeconds += std::chrono::duration<double>(middle - start).count();
+        bulletSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    double steps = static_cast<double>(state.iterations());
+    state.counters["engine_us"] = engineSeconds / steps * 1e6;
+    state.counters["bullet_us"] = bulletSeconds / steps * 1e6;
+}
+BENCHMARK(BM_EngineAgainstBullet30)->Unit(benchmark::kMillisecond)->Iterations(1500)->Repetitions(5);
 
 }  // namespace

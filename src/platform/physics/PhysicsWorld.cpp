@@ -304,9 +304,20 @@ void PhysicsWorld::SortBodies() {
                      [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
 }
 
-void PhysicsWorld::CheckLayers() {
+// Layers changed by code since the last step, and which objects have behaviours to
+// tell about their contacts: one pass, as both look at the collider's object.
+void PhysicsWorld::CheckLayersAndListeners() {
     for (auto& c : colliders_) {
         if (c->collider->gameObject().layer() != c->layer) ColliderChanged(*c);
+        c->tag.listening = c->HasListeners();
+    }
+}
+
+// A body listens through any of its colliders; called once the colliders are attached.
+void PhysicsWorld::MarkListeningBodies() {
+    for (auto& b : bodies_) {
+        b->tag.listening = false;
+        for (const ColliderRecord* solid : b->solids) b->tag.listening = b->tag.listening || solid->tag.listening;
     }
 }
 
@@ -519,13 +530,12 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     if (breakableJoints_ > 0) BreakJoints();
     WriteBack();
     aabbsStale_ = true;
-    MarkListeners();
     contacts_.Collect(*dispatcher_);
     contacts_.Dispatch();
 }
 
 void PhysicsWorld::PrepareStep(float fixedDeltaTime) {
-    CheckLayers();
+    CheckLayersAndListeners();
     if (fixedDeltaTime != stepLength_) {
         // Drag and breaking thresholds are set for one step length.
         stepLength_ = fixedDeltaTime;
@@ -533,6 +543,7 @@ void PhysicsWorld::PrepareStep(float fixedDeltaTime) {
         dirty_ = true;
     }
     Sync();
+    MarkListeningBodies();
     ApplyConstantForces();
     for (auto& b : bodies_) {
         if (!b->inWorld) continue;
@@ -553,15 +564,6 @@ void PhysicsWorld::ApplyConstantForces() {
         body.applyCentralForce(ToBullet(force));
         body.applyTorque(ToBullet(torque));
         body.activate(true);
-    }
-}
-
-// Which objects have behaviours to tell about their contacts, once per step.
-void PhysicsWorld::MarkListeners() {
-    for (auto& c : colliders_) c->tag.listening = c->HasListeners();
-    for (auto& b : bodies_) {
-        b->tag.listening = false;
-        for (const ColliderRecord* solid : b->solids) b->tag.listening = b->tag.listening || solid->tag.listening;
     }
 }
 

@@ -70,7 +70,8 @@ public:
 
 private:
     void UpdateAttachments();
-    void CheckLayers();
+    void CheckLayersAndListeners();
+    void MarkListeningBodies();
     void FollowMovedTransforms();
     void FollowBody(BodyRecord& body);
     void RebuildDirty();
@@ -83,7 +84,6 @@ private:
     void PrepareStep(float fixedDeltaTime);
     void ApplyConstantForces();
     void BreakJoints();
-    void MarkListeners();
     void WriteBack();
     void WritePose(BodyRecord& body);
 
