@@ -13,6 +13,8 @@
 #include "platform/fx/TrailRenderer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/ScriptedGameServicesClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -84,8 +86,10 @@ AnimatorControllerPtr Idle() {
 }
 
 // One headless frame of the whole engine as the game installs it: a HUD with a button held
-// down by a finger, animators, looping particles, moving trails and a looping sound.
+// down by a finger, animators, looping particles, moving trails, a looping sound and the game
+// services waiting for answers.
 void BM_EngineFrame(benchmark::State& state) {
+    GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
     Runtime runtime;
     InstallSubsystems(runtime, EngineConfig{});
     auto scripted = std::make_unique<ScriptedInputBackend>();
@@ -114,6 +118,7 @@ void BM_EngineFrame(benchmark::State& state) {
         sound->Play();
     }
     TimeWarmFrames(state, runtime, 120);
+    GameServices::Install(nullptr);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
