@@ -23,7 +23,9 @@ Runtime::~Runtime() {
         if (r.handle) r.handle.destroy();
     }
     routines_.clear();
-    subsystems_.clear();
+    // The last added goes first, as it may lean on those before it (the window's input
+    // devices listen to the window that the renderer holds).
+    while (!subsystems_.empty()) subsystems_.pop_back();
     current_ = previous_;
 }
 

@@ -172,4 +172,13 @@ TEST_F(SdlInputTest, TheWindowFeedsTheInputModelAtTheStartOfTheFrame) {
     EXPECT_TRUE(runtime_->GetSubsystem<InputSystem>()->state().GetKeyDown(KeyCode::Space));
 }
 
+TEST_F(SdlInputTest, TheRuntimeMayHoldTheLastReferenceToItsWindow) {
+    window_.reset();  // only the renderer keeps the window now; the input devices listen to it
+    Frame();
+    // The devices stop listening before the renderer lets the window go (the sanitizer build
+    // reports it otherwise).
+    runtime_.reset();
+    renderer_ = nullptr;
+}
+
 }  // namespace
