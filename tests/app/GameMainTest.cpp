@@ -29,7 +29,6 @@ private:
 };
 
 Options Windowed(double seconds, const support::TemporaryFolder& folder) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options o;
     o.seconds = seconds;
     o.logLevel = engine::LogLevel::Error;

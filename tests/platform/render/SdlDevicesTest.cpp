@@ -60,7 +60,6 @@ TEST(AudioMixerTest, ALoopingVoicePlaysOnUntilStopped) {
 }
 
 TEST(SdlAudioBackendTest, OpensTheDeviceAndTakesVoices) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto backend = SdlAudioBackend::Open();
     ASSERT_NE(backend, nullptr);
     EXPECT_GT(backend->deviceRate(), 0);
