@@ -13,6 +13,7 @@
 #include "platform/fx/TrailRenderer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/render/Camera.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/ScriptedGameServicesClient.h"
 #include "platform/ui/Button.h"
@@ -52,6 +53,13 @@ public:
     int steps = 0;
 };
 
+// Looks for the main camera every frame, as game code does.
+class Aim : public Behaviour {
+public:
+    void Update() override { seen = Camera::main(); }
+    Camera* seen = nullptr;
+};
+
 // Warms the runtime up, then times its frames and counts what each one allocates.
 void TimeWarmFrames(benchmark::State& state, Runtime& runtime, int warmFrames) {
     for (int i = 0; i < warmFrames; ++i) runtime.RunFrame(1.0 / 60.0);
@@ -86,8 +94,8 @@ AnimatorControllerPtr Idle() {
 }
 
 // One headless frame of the whole engine as the game installs it: a HUD with a button held
-// down by a finger, animators, looping particles, moving trails, a looping sound and the game
-// services waiting for answers.
+// down by a finger, a look for the main camera, animators, looping particles, moving trails, a
+// looping sound and the game services waiting for answers.
 void BM_EngineFrame(benchmark::State& state) {
     GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
     Runtime runtime;
@@ -104,6 +112,10 @@ void BM_EngineFrame(benchmark::State& state) {
     fire->AddComponent<Image>();
     fire->AddComponent<Button>();
     fire->AddComponent<Text>()->text("FIRE");
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->AddComponent<Aim>();
     for (int i = 0; i < 20; ++i) {
         GameObject* walker = GameObject::Create("walker");
         walker->AddComponent<Busy>();
