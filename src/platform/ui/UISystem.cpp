@@ -92,9 +92,9 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
     CollectGraphics(graphics, false);
     for (Graphic* g : graphics) {
         Canvas* canvas = g->canvas();
-        RectTransform& rect = g->rectTransform();
-        out.push_back({g, canvas, canvas != nullptr && canvas->isScreenSpace(), rect.screenRect(), rect.GetWorldCorners(),
-                       g->drawColor()});
+        const std::array<Vector3, 4> corners = g->rectTransform().GetWorldCorners();
+        out.push_back({g, canvas, canvas != nullptr && canvas->isScreenSpace(), RectTransform::ScreenBounds(corners),
+                       corners, g->drawColor()});
     }
 }
 
