@@ -4,7 +4,23 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/EngineSetup.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/fx/TrailRenderer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/ScriptedGameServicesClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -37,6 +53,22 @@ public:
     int steps = 0;
 };
 
+// Looks for the main camera every frame, as game code does.
+class Aim : public Behaviour {
+public:
+    void Update() override { seen = Camera::main(); }
+    Camera* seen = nullptr;
+};
+
+// Warms the runtime up, then times its frames and counts what each one allocates.
+void TimeWarmFrames(benchmark::State& state, Runtime& runtime, int warmFrames) {
+    for (int i = 0; i < warmFrames; ++i) runtime.RunFrame(1.0 / 60.0);
+    long long before = g_allocations.load();
+    for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
 // One headless frame with 2,000 live behaviours and 500 pending delayed calls and routines.
 void BM_HeadlessFrame(benchmark::State& state) {
     Runtime runtime;
@@ -46,12 +78,60 @@ void BM_HeadlessFrame(benchmark::State& state) {
         busy[static_cast<std::size_t>(i)]->InvokeRepeating("Ping", 1000.0f, 1.0f);
         busy[static_cast<std::size_t>(i)]->StartCoroutine(busy[static_cast<std::size_t>(i)]->Wait());
     }
-    for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60.0);
-    long long before = g_allocations.load();
-    for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    TimeWarmFrames(state, runtime, 10);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// A looping state that plays on and on.
+AnimatorControllerPtr Idle() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Idle";
+    clip->length = 1.0f;
+    clip->loop = true;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", clip);
+    return controller;
+}
+
+// One headless frame of the whole engine as the game installs it: a HUD with a button held
+// down by a finger, a look for the main camera, animators, looping particles, moving trails, a
+// looping sound and the game services waiting for answers.
+void BM_EngineFrame(benchmark::State& state) {
+    GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
+    Runtime runtime;
+    InstallSubsystems(runtime, EngineConfig{});
+    auto scripted = std::make_unique<ScriptedInputBackend>();
+    scripted->Push(InputEvent::Touch(InputEvent::Type::TouchDown, 0, {640, 360}));
+    runtime.GetSubsystem<InputSystem>()->SetBackend(std::move(scripted));
+
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<Canvas>()->referenceResolution = {1280, 720};
+    GameObject* fire = GameObject::Create("Fire");
+    fire->transform().SetParent(&hud->transform(), false);
+    RectTransform::Of(*fire).sizeDelta({200, 200});
+    fire->AddComponent<Image>();
+    fire->AddComponent<Button>();
+    fire->AddComponent<Text>()->text("FIRE");
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->AddComponent<Aim>();
+    for (int i = 0; i < 20; ++i) {
+        GameObject* walker = GameObject::Create("walker");
+        walker->AddComponent<Busy>();
+        walker->AddComponent<Animator>()->runtimeAnimatorController(Idle());
+        walker->AddComponent<TrailRenderer>();
+        auto* sparks = walker->AddComponent<ParticleSystem>();
+        sparks->main.startLifetime = 0.5f;
+        sparks->emission.rateOverTime = 20.0f;
+        auto* sound = walker->AddComponent<AudioSource>();
+        sound->clip(SoundSynth::Hit());
+        sound->loop = true;
+        sound->Play();
+    }
+    TimeWarmFrames(state, runtime, 120);
+    GameServices::Install(nullptr);
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

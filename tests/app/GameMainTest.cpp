@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameMain.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -27,13 +28,12 @@ private:
     std::optional<std::string> old_;
 };
 
-Options Windowed(double seconds) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+Options Windowed(double seconds, const support::TemporaryFolder& folder) {
     Options o;
     o.seconds = seconds;
     o.logLevel = engine::LogLevel::Error;
     o.offline = true;
-    o.cloudDir = (std::filesystem::temp_directory_path() / "gravenmoor-main-test-cloud").string();
+    o.cloudDir = (folder.Path() / "cloud").string();
     return o;
 }
 
@@ -41,8 +41,9 @@ TEST(GameMainTest, WithoutADisplayTheGameRefusesAndSuggestsHeadless) {
     ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
     ScopedEnv x11("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    support::TemporaryFolder folder;
     testing::internal::CaptureStderr();
-    const int status = GameMain::Run(Windowed(0.1));
+    const int status = GameMain::Run(Windowed(0.1, folder));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 2);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
@@ -51,18 +52,18 @@ TEST(GameMainTest, WithoutADisplayTheGameRefusesAndSuggestsHeadless) {
 
 TEST(GameMainTest, OffscreenRunsWriteTheLastFrameAsAPicture) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    const std::string path = (std::filesystem::temp_directory_path() / "gravenmoor-main-shot.png").string();
-    std::filesystem::remove(path);
-    Options o = Windowed(0.2);
+    support::TemporaryFolder folder;
+    const std::string path = (folder.Path() / "shot.png").string();
+    Options o = Windowed(0.2, folder);
     o.screenshot = path;
     EXPECT_EQ(GameMain::Run(o), 0);
     EXPECT_GT(std::filesystem::file_size(path), 100u);
-    std::filesystem::remove(path);
 }
 
 TEST(GameMainTest, AScreenshotThatCannotBeWrittenIsAFailure) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    Options o = Windowed(0.05);
+    support::TemporaryFolder folder;
+    Options o = Windowed(0.05, folder);
     o.screenshot = "/nonexistent-folder/shot.png";
     testing::internal::CaptureStderr();
     EXPECT_EQ(GameMain::Run(o), 1);
@@ -70,7 +71,8 @@ TEST(GameMainTest, AScreenshotThatCannotBeWrittenIsAFailure) {
 }
 
 TEST(GameMainTest, AHeadlessRunCannotTakeAScreenshot) {
-    Options o = Windowed(0.05);
+    support::TemporaryFolder folder;
+    Options o = Windowed(0.05, folder);
     o.headless = true;
     o.screenshot = "shot.png";
     testing::internal::CaptureStderr();

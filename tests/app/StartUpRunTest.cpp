@@ -2,12 +2,11 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "CommandLine.h"
 #include "GameMain.h"
 #include "data/DataFixture.h"
 #include "platform/services/GameServices.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -21,14 +20,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 // Two whole headless runs of one account against a real local store, as a player starts twice.
 class StartUpRunTest : public DataFixture {
 protected:
-    void SetUp() override {
-        DataFixture::SetUp();
-        folder = std::filesystem::path(testing::TempDir()) / ("gravenmoor-run-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-    }
     void TearDown() override {
         engine::GameServices::Install(nullptr);
-        std::filesystem::remove_all(folder);
         DataFixture::TearDown();
     }
     int Run() {
@@ -37,7 +30,8 @@ protected:
         EXPECT_EQ(parsed.error, "");
         return GameMain::Run(parsed.options);
     }
-    std::filesystem::path folder;
+    support::TemporaryFolder temporary;
+    const std::filesystem::path& folder = temporary.Path();
 };
 
 TEST_F(StartUpRunTest, AFreshAccountGetsTheFreshDocumentAndTheNextRunLoadsItWithoutWriting) {

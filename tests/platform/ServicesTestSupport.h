@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/GameServicesClient.h"
+#include "support/TemporaryFolder.h"
 
 namespace services_test {
 
@@ -21,23 +22,7 @@ using engine::SavedGameBytes;
 using engine::SavedGameMetadata;
 using engine::SavedGameStatus;
 
-// A fresh folder under the test temp folder, removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::path(testing::TempDir()) / "gravenmoor-cloud-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        EXPECT_FALSE(path_.empty());
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using support::TemporaryFolder;
 
 // Keeps the log's lines for the test instead of printing them.
 class LogCapture {

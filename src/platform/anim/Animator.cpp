@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/anim/AnimatorSystem.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
@@ -227,13 +226,8 @@ bool Animator::FireEvents(float from, float to, bool includeFrom) {
 }
 
 void Animator::CallEvent(const std::string& method) {
-    std::vector<Behaviour*> receivers;
-    gameObject().GetComponents<Behaviour>(receivers);
-    bool received = false;
-    for (Behaviour* b : receivers) {
-        if (b->alive() && b->CallMethod(method)) received = true;
-    }
-    if (!received) Log::Warning("Animation event " + method + " has no receiver on " + gameObject().name());
+    if (!gameObject().CallOnBehaviours(method))
+        Log::Warning("Animation event " + method + " has no receiver on " + gameObject().name());
 }
 
 void Animator::ApplyTracks() {

@@ -23,17 +23,18 @@ public:
         return std::any_of(entries_.begin(), entries_.end(), [&](const Handle<T>& e) { return e.get() == component; });
     }
     // The live entries now; safe to keep iterating while components enable or disable.
-    std::vector<T*> Snapshot() {
+    // The list is reused by the next call, so the frame loop does not allocate for it.
+    const std::vector<T*>& Snapshot() {
         std::erase_if(entries_, [](const Handle<T>& e) { return e.IsNull(); });
-        std::vector<T*> out;
-        out.reserve(entries_.size());
-        for (auto& e : entries_) out.push_back(e.get());
-        return out;
+        snapshot_.clear();
+        for (auto& e : entries_) snapshot_.push_back(e.get());
+        return snapshot_;
     }
     void Clear() { entries_.clear(); }
 
 private:
     std::vector<Handle<T>> entries_;
+    std::vector<T*> snapshot_;
 };
 
 }  // namespace engine

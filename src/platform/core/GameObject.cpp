@@ -91,12 +91,16 @@ bool GameObject::RequestDestroy() {
 
 void GameObject::SendMessage(const std::string& method) {
     if (!activeInHierarchy_) return;
+    if (!CallOnBehaviours(method)) Log::Warning("SendMessage " + method + " has no receiver on " + name_);
+}
+
+bool GameObject::CallOnBehaviours(const std::string& method) {
     bool received = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
         if (behaviour != nullptr && behaviour->alive() && behaviour->CallMethod(method)) received = true;
     }
-    if (!received) Log::Warning("SendMessage " + method + " has no receiver on " + name_);
+    return received;
 }
 
 int GameObject::childCount() const { return transform_->childCount(); }

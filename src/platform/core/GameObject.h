@@ -48,6 +48,8 @@ public:
 
     // Calls the method registered under this name on every behaviour of the object.
     void SendMessage(const std::string& method);
+    // The same call, active or not and without a warning; false when no behaviour has the method.
+    bool CallOnBehaviours(const std::string& method);
 
     // Lookups over the active scene's active objects.
     static GameObject* Find(const std::string& name);

@@ -15,6 +15,10 @@ const SceneManager::Builder* FindSceneBuilder(const std::string& name);
 
 Runtime* Runtime::current_ = nullptr;
 
+namespace {
+constexpr int kUnloadPasses = 8;
+}  // namespace
+
 Runtime::Runtime() : previous_(current_), scene_(std::make_unique<Scene>("")) { current_ = this; }
 
 Runtime::~Runtime() {
@@ -23,7 +27,9 @@ Runtime::~Runtime() {
         if (r.handle) r.handle.destroy();
     }
     routines_.clear();
-    subsystems_.clear();
+    // The last added goes first, as it may lean on those before it (the window's input
+    // devices listen to the window that the renderer holds).
+    while (!subsystems_.empty()) subsystems_.pop_back();
     current_ = previous_;
 }
 
@@ -85,10 +91,18 @@ bool Runtime::LoadSceneNow(const std::string& name) {
 
 void Runtime::UnloadActiveScene() {
     std::string oldName = scene_->name();
-    for (GameObject* root : scene_->GetRootGameObjects()) {
-        if (root->alive()) DestroyTree(root);
+    // What the unload's own callbacks make (a zombie's drop) goes with the scene too; a few
+    // passes bound a callback that makes something new every time.
+    for (int pass = 0; pass < kUnloadPasses; ++pass) {
+        std::vector<GameObject*> roots = scene_->GetRootGameObjects();
+        if (roots.empty()) break;
+        for (GameObject* root : roots) {
+            if (root->alive()) DestroyTree(root);
+        }
+        SweepScene();
     }
-    SweepScene();
+    // Whatever is left goes with its scene without callbacks, and none of it may start.
+    pendingStarts_.clear();
     destroyQueue_.clear();
     timedDestroys_.clear();
     for (auto& s : subsystems_) s->SceneEnded();

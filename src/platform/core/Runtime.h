@@ -60,7 +60,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
     bool focused() const { return focused_; }
 
-    // Owns the subsystem; frame hooks run in the order added.
+    // Owns the subsystem; frame hooks run in the order added, and subsystems are destroyed
+    // in the reverse order.
     template <class T>
     T* AddSubsystem(std::unique_ptr<T> subsystem) {
         T* raw = subsystem.get();

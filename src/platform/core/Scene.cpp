@@ -30,29 +30,22 @@ GameObject* Scene::FindByName(const std::string& name) const {
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return nullptr;
-    for (GameObject* o : it->second) {
-        if (o->alive() && o->activeInHierarchy()) return o;
-    }
-    return nullptr;
+    return FindWithTag(tag, [](const GameObject&) { return true; });
 }
 
 void Scene::FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out) const {
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return;
-    for (GameObject* o : it->second) {
-        if (o->alive() && o->activeInHierarchy()) out.push_back(o);
-    }
+    FindWithTag(tag, [&out](GameObject& o) {
+        out.push_back(&o);
+        return false;
+    });
 }
 
 int Scene::CountWithTag(const std::string& tag) const {
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return 0;
     int count = 0;
-    for (const GameObject* o : it->second) {
-        if (o->alive() && o->activeInHierarchy()) ++count;
-    }
+    FindWithTag(tag, [&count](const GameObject&) {
+        ++count;
+        return false;
+    });
     return count;
 }
 

@@ -31,6 +31,9 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     GameObject* FindWithTag(const std::string& tag) const;
+    // The earliest created active object with the tag that accept(object) takes, or null;
+    // accept sees each in turn, so it may also gather or count them.
+    template <class Accept> GameObject* FindWithTag(const std::string& tag, Accept accept) const;
     void FindAllWithTag(const std::string& tag, std::vector<GameObject*>& out) const;
     int CountWithTag(const std::string& tag) const;
 
@@ -51,6 +54,16 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     bool needsSweep_ = false;
 };
+
+template <class Accept>
+GameObject* Scene::FindWithTag(const std::string& tag, Accept accept) const {
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* o : it->second) {
+        if (o->alive() && o->activeInHierarchy() && accept(*o)) return o;
+    }
+    return nullptr;
+}
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

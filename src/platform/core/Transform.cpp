@@ -89,6 +89,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Cannot parent " + name() + " under its own descendant");
         return;
     }
+    // Its destruction has gathered its children already; a new one would be left under a freed parent.
+    if (newParent != nullptr && newParent->gameObject().dying_) {
+        Log::Error("Cannot parent " + name() + " under " + newParent->name() + ": it is being destroyed");
+        return;
+    }
     Vector3 p = position();
     Quaternion q = rotation();
     Vector3 s = lossyScale();

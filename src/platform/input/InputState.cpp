@@ -13,18 +13,18 @@ void InputState::BeginFrame() {
     mouseUp_.fill(false);
     mouseDelta_ = {};
     scroll_ = {};
-    std::vector<Touch> kept;
-    std::vector<Vector2> starts;
+    // Live touches move up in place: a finger held down costs no allocation per frame.
+    std::size_t kept = 0;
     for (const Touch& t : touches_) {
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-        Touch next = t;
+        Touch& next = touches_[kept++];
+        next = t;
         next.phase = TouchPhase::Stationary;
         next.deltaPosition = {};
-        kept.push_back(next);
-        starts.push_back(t.position);
     }
-    touches_ = std::move(kept);
-    frameStart_ = std::move(starts);
+    touches_.resize(kept);
+    frameStart_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) frameStart_[i] = touches_[i].position;
 }
 
 void InputState::Apply(const InputEvent& e) {

@@ -11,15 +11,19 @@ namespace engine {
 
 Camera* Camera::main() {
     if (!Runtime::Exists()) return nullptr;
-    std::vector<GameObject*> tagged;
-    Runtime::Current().scene().FindAllWithTag("MainCamera", tagged);
-    for (GameObject* object : tagged) {
-        std::vector<Camera*> cameras;
-        object->GetComponents<Camera>(cameras);
-        for (Camera* camera : cameras)
-            if (camera->isActiveAndEnabled()) return camera;
-    }
-    return nullptr;
+    // Game code asks for it every frame, so it looks without making lists.
+    Camera* found = nullptr;
+    Runtime::Current().scene().FindWithTag("MainCamera", [&found](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* camera = dynamic_cast<Camera*>(component.get());
+            if (camera != nullptr && camera->alive() && camera->isActiveAndEnabled()) {
+                found = camera;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -145,17 +146,6 @@ void Font::Layout(std::string_view utf8, int pixelSize, float x, float baseline,
     }
 }
 
-int Font::NextCodepoint(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : (lead >= 0xE0 ? 2 : (lead >= 0xC0 ? 1 : -1));
-    if (extra < 0) return '?';
-    int code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) return '?';
-        code = (code << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
-    }
-    return code;
-}
+int Font::NextCodepoint(std::string_view text, std::size_t& pos) { return Utf8::NextCodepoint(text, pos, '?'); }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ void AnswerQueue::Post(std::function<void()> answer) {
 }
 
 void AnswerQueue::Pump() {
+    // Pumped every frame, and most frames have nothing to deliver: even an empty deque allocates.
+    if (answers_.empty()) return;
     std::deque<std::function<void()>> due;
     due.swap(answers_);
     for (auto& answer : due) answer();

@@ -81,13 +81,15 @@ void RectTransform::anchoredPosition(Vector2 value) {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     Rect r = rect();
-    const Transform& t = transform();
-    return {t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
-            t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+    // One matrix serves the four corners: building it walks up through every parent.
+    const Matrix4x4 toWorld = transform().localToWorldMatrix();
+    return {toWorld.MultiplyPoint3x4({r.xMin(), r.yMin(), 0.0f}), toWorld.MultiplyPoint3x4({r.xMin(), r.yMax(), 0.0f}),
+            toWorld.MultiplyPoint3x4({r.xMax(), r.yMax(), 0.0f}), toWorld.MultiplyPoint3x4({r.xMax(), r.yMin(), 0.0f})};
 }
 
-Rect RectTransform::screenRect() const {
-    auto corners = GetWorldCorners();
+Rect RectTransform::screenRect() const { return ScreenBounds(GetWorldCorners()); }
+
+Rect RectTransform::ScreenBounds(const std::array<Vector3, 4>& corners) {
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const Vector3& c : corners) {
         x0 = std::min(x0, c.x);

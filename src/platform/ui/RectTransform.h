@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 #include "platform/core/Component.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -44,6 +43,8 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     // The element's box in screen pixels (meaningful on a screen canvas).
     Rect screenRect() const;
+    // The box in the screen's plane around corners that GetWorldCorners gave.
+    static Rect ScreenBounds(const std::array<Vector3, 4>& corners);
 
 private:
     // The parent's rectangle; false when the parent is no UI element.

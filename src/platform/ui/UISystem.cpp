@@ -27,12 +27,13 @@ void CollectTree(GameObject& object, std::vector<Graphic*>& out) {
 
 enum class PointerCall { Down, Up, Click, Drag };
 
-// Every active, enabled behaviour of the object, in component order.
+// Every active, enabled behaviour of the object, in component order. Components added by a
+// call wait for the next event (the list only grows until the frame ends).
 void Deliver(GameObject& target, PointerCall call, const PointerEventData& data) {
-    std::vector<Behaviour*> receivers;
-    target.GetComponents<Behaviour>(receivers);
-    for (Behaviour* b : receivers) {
-        if (!b->alive() || !b->isActiveAndEnabled()) continue;
+    const auto& components = target.components();
+    for (std::size_t i = 0, n = components.size(); i < n; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        if (b == nullptr || !b->alive() || !b->isActiveAndEnabled()) continue;
         switch (call) {
             case PointerCall::Down: b->OnPointerDown(data); break;
             case PointerCall::Up: b->OnPointerUp(data); break;
@@ -91,9 +92,9 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
     CollectGraphics(graphics, false);
     for (Graphic* g : graphics) {
         Canvas* canvas = g->canvas();
-        RectTransform& rect = g->rectTransform();
-        out.push_back({g, canvas, canvas != nullptr && canvas->isScreenSpace(), rect.screenRect(), rect.GetWorldCorners(),
-                       g->drawColor()});
+        const std::array<Vector3, 4> corners = g->rectTransform().GetWorldCorners();
+        out.push_back({g, canvas, canvas != nullptr && canvas->isScreenSpace(), RectTransform::ScreenBounds(corners),
+                       corners, g->drawColor()});
     }
 }
 
@@ -125,7 +126,10 @@ bool UISystem::IsPointerOverUI(int pointerId) const {
 }
 
 void UISystem::RoutePointers() {
-    const std::vector<Touch> touches = Input::touches();
+    // A copy of this frame's touches, kept from frame to frame so that holding a finger
+    // down allocates nothing.
+    touches_ = Input::touches();
+    const std::vector<Touch>& touches = touches_;
     // Presses whose finger has vanished (a new scene, a lost device) end without a click.
     for (std::size_t i = 0; i < presses_.size();) {
         bool present = std::any_of(touches.begin(), touches.end(),

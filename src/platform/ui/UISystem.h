@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Subsystem.h"
+#include "platform/input/Touch.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
@@ -15,7 +16,6 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Graphic;
-struct Touch;
 
 // One graphic as the renderer draws it this frame, in drawing order (later on top).
 struct UIDrawItem {
@@ -68,6 +68,7 @@ private:
 
     ComponentRegistry<Canvas> canvases_;
     std::vector<Press> presses_;
+    std::vector<Touch> touches_;
 };
 
 }  // namespace engine

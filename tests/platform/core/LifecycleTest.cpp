@@ -121,6 +121,29 @@ TEST_F(LifecycleTest, DestroyTakesChildrenAndLeavesTheParentAtOnce) {
     EXPECT_TRUE(Handle<GameObject>(parent));
 }
 
+// Leaves a marker hanging from its own object as it goes.
+class Marked : public Behaviour {
+public:
+    void OnDestroy() override {
+        GameObject* marker = GameObject::Create("marker");
+        marker->transform().SetParent(&transform(), false);
+        left = Handle<GameObject>(marker);
+    }
+    static inline Handle<GameObject> left;
+};
+
+TEST_F(LifecycleTest, NothingCanBeParentedUnderAnObjectBeingDestroyed) {
+    GameObject* dying = GameObject::Create("dying");
+    dying->AddComponent<Marked>();
+    Object::Destroy(dying);
+    runtime.RunFrame(0.02);
+    ASSERT_FALSE(Marked::left.IsNull());
+    EXPECT_EQ(Marked::left->transform().parent(), nullptr);  // it stays in the scene on its own
+    runtime.RunFrame(0.02);
+    EXPECT_TRUE(Marked::left->activeInHierarchy());
+    Marked::left.Reset();
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     GameObject* a = MakeTraced(trace, "A");
     Handle<GameObject> handle(a);

@@ -108,4 +108,47 @@ TEST(SceneLoadTest, HandlesToTheOldSceneReadNullAfterALoad) {
     EXPECT_FALSE(keeper);
 }
 
+// Leaves something behind when it goes, as a dying zombie drops its loot; a stubborn one
+// drops another of its kind.
+class Dropper : public Behaviour {
+public:
+    Dropper(Lines* trace, bool stubborn) : trace_(trace), stubborn_(stubborn) {}
+    void OnDestroy() override {
+        if (stubborn_) GameObject::Create("Drop")->AddComponent<Dropper>(trace_, true);
+        else MakeTraced(*trace_, "Drop");
+    }
+
+private:
+    Lines* trace_;
+    bool stubborn_;
+};
+
+// A fight with one zombie, then the menu.
+void FightThenMenu(Runtime& runtime, Lines& trace, bool stubborn) {
+    SceneManager::RegisterScene("fight", [&trace, stubborn](Scene&) {
+        GameObject::Create("zombie")->AddComponent<Dropper>(&trace, stubborn);
+    });
+    SceneManager::RegisterScene("menu", [&trace](Scene&) { MakeTraced(trace, "Menu"); });
+    runtime.LoadSceneNow("fight");
+    runtime.LoadSceneNow("menu");
+}
+
+TEST(SceneLoadTest, ObjectsMadeWhileTheSceneUnloadsGoWithIt) {
+    Lines trace;
+    Runtime runtime;
+    FightThenMenu(runtime, trace, false);
+    EXPECT_EQ(trace, (Lines{"Drop:Awake", "Drop:OnEnable", "Drop:OnDisable", "Drop:OnDestroy", "Menu:Awake",
+                            "Menu:OnEnable", "Menu:Start"}));
+    EXPECT_EQ(GameObject::Find("Drop"), nullptr);
+}
+
+TEST(SceneLoadTest, ADropThatAlwaysDropsAgainStillEndsWithItsScene) {
+    Lines trace;
+    Runtime runtime;
+    FightThenMenu(runtime, trace, true);
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(GameObject::Find("Drop"), nullptr);
+    EXPECT_EQ(Only(trace, "Start"), (Lines{"Menu:Start"}));
+}
+
 }  // namespace

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 class TransformTest : public ::testing::Test {
 protected:
+    // Poses are checked to a tenth of a millimetre.
+    static void ExpectNear(Vector3 actual, Vector3 expected) { support::ExpectNear(actual, expected, 1e-4f); }
+
     Runtime runtime;
     Transform& parent = GameObject::Create("parent")->transform();
     Transform& child = GameObject::Create("child")->transform();

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quaternion.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using support::ExpectNear;
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
     // Z 90 takes right to up; X 90 then takes up to forward; Y 90 takes forward to right.

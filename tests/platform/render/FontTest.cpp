@@ -45,7 +45,8 @@ TEST_P(FontUtf8, DecodesCharactersAndReadsBrokenBytesAsQuestionMarks) {
 INSTANTIATE_TEST_SUITE_P(Cases, FontUtf8,
                          ::testing::Values(Utf8Case{"Ab", {'A', 'b'}}, Utf8Case{"\xC3\xA9", {0xE9}},
                                            Utf8Case{"\xE2\x82\xAC!", {0x20AC, '!'}},
-                                           Utf8Case{"\xC3", {'?'}}, Utf8Case{"\x80z", {'?', 'z'}}));
+                                           Utf8Case{"\xC3", {'?'}}, Utf8Case{"\x80z", {'?', 'z'}},
+                                           Utf8Case{"\xC0\xAF", {'?', '?'}}));  // overlong
 
 TEST(FrameStatsTest, ReportsEachWholeSecondsRateAndWorstFrame) {
     FrameStats stats;

@@ -24,9 +24,6 @@ protected:
     static constexpr int kHeight = 120;
 
     void SetUp() override {
-        // CTest passes only the first of its variables through test discovery, so both are set here too.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::WindowSettings settings;
         settings.width = kWidth;
         settings.height = kHeight;

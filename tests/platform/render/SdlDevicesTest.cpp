@@ -60,7 +60,6 @@ TEST(AudioMixerTest, ALoopingVoicePlaysOnUntilStopped) {
 }
 
 TEST(SdlAudioBackendTest, OpensTheDeviceAndTakesVoices) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto backend = SdlAudioBackend::Open();
     ASSERT_NE(backend, nullptr);
     EXPECT_GT(backend->deviceRate(), 0);
@@ -170,6 +169,15 @@ TEST_F(SdlInputTest, TheWindowFeedsTheInputModelAtTheStartOfTheFrame) {
     SDL_PushEvent(&e);
     Frame();
     EXPECT_TRUE(runtime_->GetSubsystem<InputSystem>()->state().GetKeyDown(KeyCode::Space));
+}
+
+TEST_F(SdlInputTest, TheRuntimeMayHoldTheLastReferenceToItsWindow) {
+    window_.reset();  // only the renderer keeps the window now; the input devices listen to it
+    Frame();
+    // The devices stop listening before the renderer lets the window go (the sanitizer build
+    // reports it otherwise).
+    runtime_.reset();
+    renderer_ = nullptr;
 }
 
 }  // namespace

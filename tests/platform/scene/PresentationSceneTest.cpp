@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "support/TemporaryFolder.h"
 
 using namespace engine;
 
@@ -120,11 +121,7 @@ protected:
         g_report = {};
         SceneManager::RegisterScene("PresentationRange", BuildRange);
     }
-    ~PresentationSceneTest() override {
-        std::filesystem::remove(scriptPath);
-        std::filesystem::remove_all(std::filesystem::temp_directory_path() / "gravenmoor-range-cloud");
-        Log::SetLevel(LogLevel::Info);
-    }
+    ~PresentationSceneTest() override { Log::SetLevel(LogLevel::Info); }
 
     int RunHeadless(const std::string& script, long long frames) {
         std::ofstream(scriptPath) << script;
@@ -134,12 +131,13 @@ protected:
         options.frames = frames;
         options.input = scriptPath.string();
         options.offline = true;
-        options.cloudDir = (std::filesystem::temp_directory_path() / "gravenmoor-range-cloud").string();
+        options.cloudDir = (folder.Path() / "cloud").string();
         options.logLevel = LogLevel::Error;
         return GameMain::Run(options);
     }
 
-    std::filesystem::path scriptPath = std::filesystem::temp_directory_path() / "gravenmoor-range-input.txt";
+    support::TemporaryFolder folder;
+    std::filesystem::path scriptPath = folder.Path() / "input.txt";
 };
 
 TEST_F(PresentationSceneTest, AScriptedFightDrivesTheButtonSliderAnimatorAndParticles) {
