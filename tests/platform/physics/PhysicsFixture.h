@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ExpectNear.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,8 +49,4 @@ protected:
     engine::Runtime runtime;
 };
 
-inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using support::ExpectNear;
