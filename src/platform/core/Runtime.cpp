@@ -424,9 +424,7 @@ void Runtime::StopRoutines(const Behaviour* owner, const std::string* name) {
 }
 
 Runtime::RoutineRecord* Runtime::FindRoutine(int id) {
-    for (auto& r : routines_)
-        if (r.id == id) return &r;
-    return nullptr;
+    return const_cast<RoutineRecord*>(static_cast<const Runtime*>(this)->FindRoutine(id));
 }
 
 const Runtime::RoutineRecord* Runtime::FindRoutine(int id) const {

@@ -83,8 +83,7 @@ TEST_F(LifecycleTest, InactiveObjectGetsAwakeOnlyWhenFirstActivated) {
     runtime.LoadSceneNow("lazy");
     runtime.RunFrame(0.02);
     EXPECT_TRUE(trace.empty());
-    GameObject::Find("L");  // inactive objects are not found
-    EXPECT_EQ(GameObject::Find("L"), nullptr);
+    EXPECT_EQ(GameObject::Find("L"), nullptr);  // inactive objects are not found
 }
 
 TEST_F(LifecycleTest, DestroyRunsAtTheEndOfTheFrameAndHandlesReadNullAfter) {

@@ -28,10 +28,9 @@ public:
         co_await WaitForSecondsRealtime{1.0f};
         realDone = true;
     }
-    Routine Outer(Coroutine* inner) {
+    Routine Outer() {
         co_await StartCoroutine(Inner());
         outerDone = true;
-        (void)inner;
     }
     Routine Inner() {
         co_await WaitForSeconds{0.1f};
@@ -126,7 +125,7 @@ TEST_F(RoutineTest, StopByHandleAndByName) {
 }
 
 TEST_F(RoutineTest, AwaitingAnotherRoutineResumesAfterItEnds) {
-    walker->StartCoroutine(walker->Outer(nullptr));
+    walker->StartCoroutine(walker->Outer());
     Frames(1);
     EXPECT_FALSE(walker->innerDone);
     Frames(1);
