@@ -125,4 +125,48 @@ TEST_F(SaveDocumentReader, ASectionThatIsNotAnObjectIsSkippedAndTheOthersApplied
     }
 }
 
+TEST_F(SaveDocumentReader, ValuesLoadedAsZeroAreNamedInOneWarningInDocumentOrder) {
+    const char* document =
+        R"({"M4_Data":{"Damage":35,"ClipSize":60.5,"BuyWeapon":1,"WeaponName":"M4"},)"
+        R"("Player_Data":{"Shards":"900","Tier":3,"Zollar":3000000000,"Player":7},)"
+        R"("BoughtCrosshairs":{"0":0,"x":"y"},"Glock_Data":{"BodyKill":null},"Skill_Data":{"Nuke":[3]}})";
+    EXPECT_TRUE(Player_Data::JsonLoader(document));
+    ASSERT_EQ(warnings.size(), 1u);
+    const std::string named =
+        ": M4_Data.ClipSize, M4_Data.BuyWeapon, Player_Data.Shards, Player_Data.Zollar, BoughtCrosshairs.x, "
+        "Glock_Data.BodyKill, Skill_Data.Nuke";
+    ASSERT_GE(warnings[0].size(), named.size());
+    EXPECT_EQ(warnings[0].substr(warnings[0].size() - named.size()), named) << warnings[0];
+    EXPECT_TRUE(errors.empty());
+    // Still loaded as the game's rule says.
+    EXPECT_EQ(M4_Data::ClipSize(), 0);
+    EXPECT_EQ(Player_Data::Zollar(), 0);
+    EXPECT_EQ(Player_Data::Tier(), 3);
+}
+
+TEST_F(SaveDocumentReader, ADocumentThatReadsWholeWarnsOfNothing) {
+    Player_Data::SaveGame();
+    const std::string saved = PlayGamesSaveLoad_Data::Instance().saveString;
+    const std::string documents[] = {saved, "", R"({"Unknown":{"Shards":"x"},"Player_Data":{"Unknown":"x"}})",
+                                     R"({"Player_Data":"not a section"})"};
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document.substr(0, 40));
+        warnings.clear();
+        Player_Data::JsonLoader(document);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+}
+
+TEST_F(SaveDocumentReader, EachLoadNamesOnlyItsOwnValues) {
+    Player_Data::JsonLoader(R"({"Player_Data":{"Shards":"a"}})");
+    // A reader called on its own, outside any load.
+    Player_Data::InputJsonToProperties(*engine::JsonObject::Parse(R"({"Player_Data":{"Mission":"b"}})"));
+    Player_Data::JsonLoader(R"({"Player_Data":{"Tier":4}})");
+    Player_Data::JsonLoader(R"({"Skill_Data":{"C4":"c"}})");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find(": Player_Data.Shards"), std::string::npos);
+    EXPECT_EQ(warnings[1].find("Player_Data"), std::string::npos);
+    EXPECT_NE(warnings[1].find(": Skill_Data.C4"), std::string::npos);
+}
+
 }  // namespace
