@@ -76,6 +76,14 @@ int SaveFields::ReadInt(std::string_view sectionKey, std::string_view key, const
 std::string SaveFields::TakeUnparsed() { return std::exchange(unparsed, std::string()); }
 
 void SaveFields::NoteUnparsed(std::string_view sectionKey, std::string_view key) {
+    // A key comes from the stored text: a control character could forge log lines, and a long
+    // key would bury the others.
+    constexpr std::size_t kLongestKey = 40;
     if (!unparsed.empty()) unparsed += ", ";
-    unparsed.append(sectionKey).append(".").append(key);
+    unparsed.append(sectionKey).append(".");
+    for (char c : key.substr(0, kLongestKey)) {
+        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        unparsed += control ? '?' : c;
+    }
+    if (key.size() > kLongestKey) unparsed += "...";
 }

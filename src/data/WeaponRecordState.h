@@ -7,8 +7,8 @@
 #include "platform/json/JsonObject.h"
 
 // Everything one weapon record holds, as a fresh process has it: the upgradable values start from
-// the weapon's table. Members keep the game's names where every record has them; the kill fields
-// carry a different name in each record (see the records).
+// the weapon's table. Members keep the game's names where every record has them; the records name
+// the others themselves.
 struct WeaponRecordState {
     explicit WeaponRecordState(const WeaponTable& table);
 
@@ -22,6 +22,8 @@ struct WeaponRecordState {
     int requiredLevel = 0;  // only the M110's record names it
     std::array<bool, 3> _equipableLevel{true, true, true};
     UpgradeValues values;
+    // The kill flags and price: _bodyKillDefault and _bodyKillCost in most records, _scopeKillDefault
+    // and _scopeCost in the AK47's; nothing reads them (the Glock's first flag is only loaded).
     std::array<bool, 2> killFlags{false, true};
     // The owned flag.
     bool _buyWeaponDefault = false;

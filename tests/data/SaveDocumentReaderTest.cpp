@@ -8,6 +8,12 @@ namespace {
 
 class SaveDocumentReader : public DataFixture {};
 
+// What a load's warning names: the list after its last colon.
+std::string NamedIn(const std::string& warning) {
+    const std::size_t colon = warning.rfind(": ");
+    return colon == std::string::npos ? "" : warning.substr(colon + 2);
+}
+
 struct ReadCase {
     const char* document;
     std::function<void()> check;
@@ -132,16 +138,21 @@ TEST_F(SaveDocumentReader, ValuesLoadedAsZeroAreNamedInOneWarningInDocumentOrder
         R"("BoughtCrosshairs":{"0":0,"x":"y"},"Glock_Data":{"BodyKill":null},"Skill_Data":{"Nuke":[3]}})";
     EXPECT_TRUE(Player_Data::JsonLoader(document));
     ASSERT_EQ(warnings.size(), 1u);
-    const std::string named =
-        ": M4_Data.ClipSize, M4_Data.BuyWeapon, Player_Data.Shards, Player_Data.Zollar, BoughtCrosshairs.x, "
-        "Glock_Data.BodyKill, Skill_Data.Nuke";
-    ASSERT_GE(warnings[0].size(), named.size());
-    EXPECT_EQ(warnings[0].substr(warnings[0].size() - named.size()), named) << warnings[0];
+    EXPECT_EQ(NamedIn(warnings[0]),
+              "M4_Data.ClipSize, M4_Data.BuyWeapon, Player_Data.Shards, Player_Data.Zollar, BoughtCrosshairs.x, "
+              "Glock_Data.BodyKill, Skill_Data.Nuke");
     EXPECT_TRUE(errors.empty());
     // Still loaded as the game's rule says.
     EXPECT_EQ(M4_Data::ClipSize(), 0);
     EXPECT_EQ(Player_Data::Zollar(), 0);
     EXPECT_EQ(Player_Data::Tier(), 3);
+}
+
+TEST_F(SaveDocumentReader, AKeyFromTheDocumentCannotBreakTheWarningLine) {
+    const std::string longKey(100, 'k');
+    Player_Data::JsonLoader(R"({"BoughtCrosshairs":{"a\nb\u0000c":"x",")" + longKey + R"(":"y"}})");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(NamedIn(warnings[0]), "BoughtCrosshairs.a?b?c, BoughtCrosshairs." + std::string(40, 'k') + "...");
 }
 
 TEST_F(SaveDocumentReader, ADocumentThatReadsWholeWarnsOfNothing) {
@@ -164,9 +175,8 @@ TEST_F(SaveDocumentReader, EachLoadNamesOnlyItsOwnValues) {
     Player_Data::JsonLoader(R"({"Player_Data":{"Tier":4}})");
     Player_Data::JsonLoader(R"({"Skill_Data":{"C4":"c"}})");
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find(": Player_Data.Shards"), std::string::npos);
-    EXPECT_EQ(warnings[1].find("Player_Data"), std::string::npos);
-    EXPECT_NE(warnings[1].find(": Skill_Data.C4"), std::string::npos);
+    EXPECT_EQ(NamedIn(warnings[0]), "Player_Data.Shards");
+    EXPECT_EQ(NamedIn(warnings[1]), "Skill_Data.C4");
 }
 
 }  // namespace
