@@ -43,7 +43,11 @@ namespace {
 
 class Busy : public Behaviour {
 public:
-    Busy() { RegisterMethod("Ping", [this] { ++pings; }); }
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::Of<Busy>({{"Ping", &Busy::Ping}});
+        return table;
+    }
+    void Ping() { ++pings; }
     void Update() override { transform().Translate({0.0f, 0.0f, 0.001f}); }
     void FixedUpdate() override { ++steps; }
     Routine Wait() {
