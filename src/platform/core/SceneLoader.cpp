@@ -1,5 +1,7 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneRegistry.h"
 
@@ -41,10 +43,14 @@ void SceneLoader::RemoveCallback(int id) {
 }
 
 void SceneLoader::Notify(bool onLoad, const std::string& sceneName) const {
-    // By index and on a copy: a callback may add or remove callbacks.
-    for (std::size_t i = 0; i < callbacks_.size(); ++i) {
-        if (callbacks_[i].onLoad != onLoad) continue;
-        auto fn = callbacks_[i].fn;
+    // A callback may add or remove callbacks: those in place now run, unless removed meanwhile.
+    std::vector<int> ids;
+    for (const Callback& c : callbacks_)
+        if (c.onLoad == onLoad) ids.push_back(c.id);
+    for (int id : ids) {
+        auto it = std::find_if(callbacks_.begin(), callbacks_.end(), [id](const Callback& c) { return c.id == id; });
+        if (it == callbacks_.end()) continue;
+        auto fn = it->fn;  // a copy: the callback may remove itself
         fn(sceneName);
     }
 }

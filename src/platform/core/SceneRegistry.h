@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/SceneManager.h"
 
@@ -13,6 +14,8 @@ public:
     static bool Has(const std::string& name);
     // Null when no scene has that name.
     static const SceneManager::Builder* Find(const std::string& name);
+    // Every registered name, in order.
+    static std::vector<std::string> Names();
 };
 
 }  // namespace engine
