@@ -110,7 +110,6 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& e) {
     return "unknown device '" + std::string(device) + "' (key, touch, mouse or screen)";
 }
 
-
 // Reads a regular file of at most kLargestFile bytes. The open does not block, so a pipe or
 // a device is refused at once instead of stalling the start or filling the memory.
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
