@@ -69,8 +69,8 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --input FILE          replay a script of timed input events\n"
            "  --log-level LEVEL     info, warning or error\n"
-           "Numbers are plain decimal digits (S may have a decimal point).\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "Numbers are plain decimal digits (S may have a decimal point).\n";
 }
 
 ParsedCommandLine CommandLine::Parse(const std::vector<std::string>& args) {
