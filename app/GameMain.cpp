@@ -15,7 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "platform/render/PngWriter.h"
+#include "platform/gfx/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
 #include "platform/services/CloudDirectory.h"

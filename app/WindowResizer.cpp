@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/input/Screen.h"
-#include "platform/render/Window.h"
+#include "platform/window/Screen.h"
+#include "platform/window/Window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/PngWriter.h"
+#include "platform/gfx/PngWriter.h"
 #include "support/TemporaryFolder.h"
 
 using namespace engine;
