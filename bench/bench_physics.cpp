@@ -10,9 +10,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "AllocationCount.h"
 
 using namespace engine;
 
@@ -62,6 +64,18 @@ Quaternion DropTurn(int i) { return Quaternion::Euler(15.0f * static_cast<float>
 
 // ---- through the engine ----
 
+// Hears every contact of its limb, as the zombies' hit reactions do.
+class ContactListener : public Behaviour {
+public:
+    void OnCollisionEnter(const Collision& c) override { points += static_cast<int>(c.contacts.size()); }
+    void OnCollisionStay(const Collision& c) override { points += static_cast<int>(c.contacts.size()); }
+    int points = 0;
+};
+
+bool g_listeningLimbs = false;
+// The bodies of the scene built last.
+std::vector<Handle<Rigidbody>> g_bodies;
+
 void BuildRagdoll(int index) {
     GameObject* root = GameObject::Create("Zombie");
     root->transform().position(DropPoint(index));
@@ -81,6 +95,8 @@ void BuildRagdoll(int index) {
         capsule->direction(part.direction);
         bodies[p] = o->AddComponent<Rigidbody>();
         bodies[p]->mass(kMass);
+        if (g_listeningLimbs) o->AddComponent<ContactListener>();
+        g_bodies.emplace_back(bodies[p]);
         objects[p] = o;
         if (part.parent >= 0) {
             auto* joint = o->AddComponent<CharacterJoint>();
@@ -91,10 +107,13 @@ void BuildRagdoll(int index) {
 }
 
 void BuildScene(int ragdolls) {
+    g_bodies.clear();
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().position({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size({100, 1, 100});
     for (int i = 0; i < ragdolls; ++i) BuildRagdoll(i);
+    // Moved by code every frame, as the player's camera is; it has no collider.
+    GameObject::Create("Player");
 }
 
 class EngineScene {
@@ -108,7 +127,10 @@ public:
     void Reload() {
         runtime_.LoadSceneNow("bench");
         steps_ = 0;
+        player_ = Handle<GameObject>(GameObject::Find("Player"));
     }
+    // A transform written by code, far from any collider.
+    void MovePlayer(float x) { player_->transform().position({x, 1.7f, -20.0f}); }
     void Step() {
         runtime_.RunFrame(kStep);
         ++steps_;
@@ -119,6 +141,7 @@ private:
     Runtime runtime_;
     int ragdolls_;
     int steps_ = 0;
+    Handle<GameObject> player_;
 };
 
 // Times steps of a dropped pile; every kStepsPerDrop steps the pile is dropped again, untimed.
@@ -138,31 +161,111 @@ void StepDrops(benchmark::State& state) {
 void BM_EngineRagdollStep(benchmark::State& state) { StepDrops<EngineScene>(state); }
 BENCHMARK(BM_EngineRagdollStep)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// Queries among 60 ragdolls half way through their fall.
+// Queries among 60 ragdolls half way through their fall; with Arg 1 a transform is
+// written by code before every query, as the game moves its player between queries.
 void BM_EngineRay100(benchmark::State& state) {
     EngineScene scene(60);
     for (int i = 0; i < 40; ++i) scene.Step();
+    bool write = state.range(0) != 0;
     RaycastHit hit;
     int hits = 0;
+    float x = 0.0f;
+    long long before = g_allocations.load();
     for (auto _ : state) {
+        if (write) scene.MovePlayer(x += 0.01f);
         hits += Physics::Raycast({-5, 0.4f, 2.0f}, {1, 0, 0.05f}, hit, 100.0f) ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }
+    state.counters["allocs_per_query"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["hit"] = hits > 0 ? 1 : 0;
 }
-BENCHMARK(BM_EngineRay100)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EngineRay100)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_EngineOverlapSphere20(benchmark::State& state) {
     EngineScene scene(60);
     for (int i = 0; i < 40; ++i) scene.Step();
+    bool write = state.range(0) != 0;
     std::vector<Handle<Collider>> found;
+    Physics::OverlapSphereNonAlloc({2.5f, 0.5f, 4.0f}, 20.0f, found);
+    float x = 0.0f;
+    long long before = g_allocations.load();
     for (auto _ : state) {
+        if (write) scene.MovePlayer(x += 0.01f);
         Physics::OverlapSphereNonAlloc({2.5f, 0.5f, 4.0f}, 20.0f, found);
         benchmark::DoNotOptimize(found.data());
     }
+    state.counters["allocs_per_query"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["colliders"] = static_cast<double>(found.size());
 }
-BENCHMARK(BM_EngineOverlapSphere20)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EngineOverlapSphere20)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Steps of 60 ragdolls whose every limb hears its contacts, once the pile has landed:
+// the time and the allocations of a step with its contact callbacks.
+void BM_EngineListenedStep60(benchmark::State& state) {
+    g_listeningLimbs = true;
+    EngineScene scene(60);
+    g_listeningLimbs = false;
+    for (int i = 0; i < 60; ++i) scene.Step();
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        if (scene.steps() == kStepsPerDrop) {
+            state.PauseTiming();
+            long long paused = g_allocations.load();
+            scene.Reload();
+            for (int i = 0; i < 60; ++i) scene.Step();
+            before += g_allocations.load() - paused;
+            state.ResumeTiming();
+        }
+        scene.Step();
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EngineListenedStep60)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+// 60 ragdolls dropped, stepped until every body sleeps (or 3,000 steps, 60 s of game
+// time): how many steps that takes, and the mean step over the whole settling.
+void BM_EngineSettle60(benchmark::State& state) {
+    constexpr int kMostSteps = 3000;
+    for (auto _ : state) {
+        EngineScene scene(60);
+        using Clock = std::chrono::steady_clock;
+        auto start = Clock::now();
+        int steps = 0;
+        int awake = static_cast<int>(g_bodies.size());
+        while (awake > 0 && steps < kMostSteps) {
+            scene.Step();
+            ++steps;
+            awake = 0;
+            for (const Handle<Rigidbody>& b : g_bodies) awake += b->IsSleeping() ? 0 : 1;
+        }
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["steps"] = steps;
+        state.counters["awake_at_end"] = awake;
+        state.counters["ms_per_step"] = seconds / steps * 1e3;
+    }
+}
+BENCHMARK(BM_EngineSettle60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A read of the world position of a transform at the given depth, when nothing moved.
+void BM_TransformPositionAtDepth(benchmark::State& state) {
+    Runtime runtime;
+    Transform* t = &GameObject::Create("Root")->transform();
+    t->position({1, 2, 3});
+    t->rotation(Quaternion::Euler(10, 20, 30));
+    for (int level = 0; level < state.range(0); ++level) {
+        Transform* child = &GameObject::Create("Limb")->transform();
+        child->SetParent(t, false);
+        child->localPosition({0.1f, 0.3f, 0.0f});
+        child->localRotation(Quaternion::Euler(5, 0, 15));
+        t = child;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(t->position());
+}
+BENCHMARK(BM_TransformPositionAtDepth)->Arg(0)->Arg(5)->Unit(benchmark::kNanosecond);
 
 // ---- the same scene written directly against Bullet ----
 
