@@ -12,6 +12,7 @@
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsParticleProbe.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "AllocationCount.h"
@@ -136,6 +137,11 @@ public:
         ++steps_;
     }
     int steps() const { return steps_; }
+    int awake() const {
+        int count = 0;
+        for (const Handle<Rigidbody>& b : g_bodies) count += b->IsSleeping() ? 0 : 1;
+        return count;
+    }
 
 private:
     Runtime runtime_;
@@ -225,30 +231,50 @@ void BM_EngineListenedStep60(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineListenedStep60)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-// 60 ragdolls dropped, stepped until every body sleeps (or 3,000 steps, 60 s of game
-// time): how many steps that takes, and the mean step over the whole settling.
-void BM_EngineSettle60(benchmark::State& state) {
-    constexpr int kMostSteps = 3000;
-    for (auto _ : state) {
-        EngineScene scene(60);
-        using Clock = std::chrono::steady_clock;
-        auto start = Clock::now();
-        int steps = 0;
-        int awake = static_cast<int>(g_bodies.size());
-        while (awake > 0 && steps < kMostSteps) {
-            scene.Step();
-            ++steps;
-            awake = 0;
-            for (const Handle<Rigidbody>& b : g_bodies) awake += b->IsSleeping() ? 0 : 1;
-        }
-        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        state.counters["steps"] = steps;
-        state.counters["awake_at_end"] = awake;
-        state.counters["ms_per_step"] = seconds / steps * 1e3;
+// The collision of 500 particles with 60 fallen ragdolls, over one frame: each moves
+// 0.1 to 0.3 m from a point in the pile's box. Arg 0 asks the physics probe as a
+// particle system does (one gather for the system's box, then each segment against the
+// shapes found); Arg 1 casts one ray per particle, for comparison.
+void BM_ParticleCollision500(benchmark::State& state) {
+    constexpr int kParticles = 500;
+    EngineScene scene(60);
+    for (int i = 0; i < 100; ++i) scene.Step();
+    std::vector<Vector3> starts;
+    std::vector<Vector3> ends;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    Vector3 low{1e9f, 1e9f, 1e9f};
+    Vector3 high{-1e9f, -1e9f, -1e9f};
+    for (int i = 0; i < kParticles; ++i) {
+        Vector3 start{-0.5f + 6.0f * next(), 2.0f * next(), -0.5f + 10.0f * next()};
+        Vector3 move = Vector3{next() - 0.5f, -next(), next() - 0.5f}.normalized() * (0.1f + 0.2f * next());
+        starts.push_back(start);
+        ends.push_back(start + move);
+        low = Vector3::Min(low, Vector3::Min(start, start + move));
+        high = Vector3::Max(high, Vector3::Max(start, start + move));
     }
+    PhysicsParticleProbe probe;
+    bool rays = state.range(0) != 0;
+    RaycastHit hit;
+    ParticleHit particleHit;
+    int hits = 0;
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        if (!rays) probe.Gather(low, high, ~0);
+        for (int i = 0; i < kParticles; ++i) {
+            Vector3 move = ends[i] - starts[i];
+            hits += rays ? Physics::Raycast(starts[i], move, hit, move.magnitude())
+                         : probe.SegmentHit(starts[i], ends[i], particleHit);
+        }
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["hits_per_step"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_EngineSettle60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticleCollision500)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // A read of the world position of a transform at the given depth, when nothing moved.
 void BM_TransformPositionAtDepth(benchmark::State& state) {
@@ -305,6 +331,12 @@ public:
         ++steps_;
     }
     int steps() const { return steps_; }
+    int awake() const {
+        int count = 0;
+        // The floor comes first; it does not count.
+        for (std::size_t i = 1; i < bodies_.size(); ++i) count += bodies_[i]->getActivationState() == ISLAND_SLEEPING ? 0 : 1;
+        return count;
+    }
 
 private:
     btRigidBody* AddBody(btCollisionShape& shape, float mass, const btTransform& pose) {
@@ -372,6 +404,34 @@ private:
 
 void BM_BulletRagdollStep(benchmark::State& state) { StepDrops<BulletScene>(state); }
 BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// 60 ragdolls dropped, stepped until every body sleeps (or 3,000 steps, 60 s of game
+// time): how many steps that takes, and the mean step over the whole settling.
+template <class DropScene>
+void Settle(benchmark::State& state) {
+    constexpr int kMostSteps = 3000;
+    for (auto _ : state) {
+        DropScene scene(60);
+        using Clock = std::chrono::steady_clock;
+        auto start = Clock::now();
+        int awake = scene.awake();
+        while (awake > 0 && scene.steps() < kMostSteps) {
+            scene.Step();
+            awake = scene.awake();
+        }
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["steps"] = scene.steps();
+        state.counters["awake_at_end"] = awake;
+        state.counters["ms_per_step"] = seconds / scene.steps() * 1e3;
+    }
+}
+
+void BM_EngineSettle60(benchmark::State& state) { Settle<EngineScene>(state); }
+BENCHMARK(BM_EngineSettle60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BulletSettle60(benchmark::State& state) { Settle<BulletScene>(state); }
+BENCHMARK(BM_BulletSettle60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The two 30-ragdoll scenes stepped in turn, one step each, so that both meet the same
 // machine; the counters give each one's mean step in microseconds.

@@ -69,6 +69,9 @@ public:
     void SyncForQueries();
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
+    // A list for queries to gather colliders in, kept between queries so that warm
+    // ones allocate nothing. One query uses it at a time (queries call no game code).
+    std::vector<ColliderRecord*>& queryScratch() { return queryScratch_; }
     // Current joint angle about one of its six axes (radians), or 0 when not built.
     float JointAngle(const JointRecord& record, int angularAxis) const;
 
@@ -112,6 +115,7 @@ private:
     // Records whose transforms moved since the last sync, each once.
     std::vector<BodyRecord*> movedBodies_;
     std::vector<ColliderRecord*> movedColliders_;
+    std::vector<ColliderRecord*> queryScratch_;
 
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t nextOrder_ = 0;
