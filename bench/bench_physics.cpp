@@ -142,6 +142,13 @@ public:
         for (const Handle<Rigidbody>& b : g_bodies) count += b->IsSleeping() ? 0 : 1;
         return count;
     }
+    // Bodies moving or turning faster than sleep allows: what keeps a pile awake.
+    int restless() const {
+        int count = 0;
+        for (const Handle<Rigidbody>& b : g_bodies)
+            count += b->velocity().magnitude() > 0.1f || b->angularVelocity().magnitude() > 0.15f ? 1 : 0;
+        return count;
+    }
 
 private:
     Runtime runtime_;
@@ -423,6 +430,7 @@ void Settle(benchmark::State& state) {
         state.SetIterationTime(seconds);
         state.counters["steps"] = scene.steps();
         state.counters["awake_at_end"] = awake;
+        if constexpr (requires { scene.restless(); }) state.counters["restless_at_end"] = scene.restless();
         state.counters["ms_per_step"] = seconds / scene.steps() * 1e3;
     }
 }

@@ -131,6 +131,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         rotation(q);
         Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3::one();
         localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z};
+        Touch();
     }
     gameObject().RefreshActiveState();
 }
