@@ -3,12 +3,14 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    PlayerRigPrefab::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
