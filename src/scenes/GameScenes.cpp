@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
+#include "scenes/FightHud.h"
 #include "scenes/MenuScene.h"
 #include "scenes/StartUpScene.h"
 
@@ -9,6 +10,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    FightHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
