@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
+#include "scenes/FightHud.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/StartUpScene.h"
@@ -11,6 +12,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     PlayerRigPrefab::Register();
+    FightHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
