@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "data/AK47_Data.h"
 #include "data/DoubleBarrel_Data.h"
@@ -217,10 +218,12 @@ bool Player_Data::InputJsonToBoughtCrosshairs(const JsonObject& jsonObj) {
     const JsonObject* section = SaveFields::Section(jsonObj, "BoughtCrosshairs", readable);
     if (section == nullptr) return readable;
     std::string scratch;
+    auto& list = _boughtCrosshairsDefault;
+    // The ids already held, so a long list is not searched once per key.
+    std::unordered_set<int> held(list.begin(), list.end());
     for (const auto& entry : *section) {
         const int id = SaveFields::ReadInt(entry.second, scratch);
-        auto& list = _boughtCrosshairsDefault;
-        if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+        if (held.insert(id).second) list.push_back(id);
     }
     return true;
 }

@@ -23,7 +23,10 @@ public:
 
     bool null() override { return Add(JsonValue()); }
     bool boolean(bool value) override { return Add(JsonValue(value)); }
-    bool number_integer(number_integer_t value) override { return Add(JsonValue(static_cast<double>(value))); }
+    // The parser hands over signed integers only for texts with a minus, so a 0 here was "-0".
+    bool number_integer(number_integer_t value) override {
+        return Add(JsonValue(value == 0 ? -0.0 : static_cast<double>(value)));
+    }
     bool number_unsigned(number_unsigned_t value) override { return Add(JsonValue(static_cast<double>(value))); }
     bool number_float(number_float_t value, const string_t&) override { return Add(JsonValue(value)); }
     bool string(string_t& value) override { return Add(JsonValue(std::move(value))); }
