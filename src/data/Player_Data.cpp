@@ -182,7 +182,7 @@ bool Player_Data::JsonLoader(std::string_view cloudSave) {
     if (cloudSave.empty()) {
         // A saved game never written: it receives the record as it stands.
         SaveGame();
-    } else if (auto document = JsonObject::Parse(cloudSave)) {
+    } else if (auto document = JsonObject::ParseReplacingIllFormed(cloudSave)) {
         readable = FromJSONToClasses(*document);
     } else {
         engine::Log::Error("Save document is not a JSON object; nothing of it applied");

@@ -234,4 +234,17 @@ TEST(JsonObject, NegativeZeroIsWrittenAsMinusZeroAndReadsBackTheSame) {
     EXPECT_EQ(parsed->ToString(), object.ToString());
 }
 
+TEST(JsonObject, BytesFromOutsideReadIllFormedUtf8AsReplacementCharacters) {
+    auto parsed = JsonObject::ParseReplacingIllFormed("{\"name\":\"Gr\xFF\xC3\xA4\xC0\"}");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->Find("name")->AsString(), "Gr\xEF\xBF\xBD\xC3\xA4\xEF\xBF\xBD");
+    // Outside a string a replaced byte is as wrong as any other character.
+    EXPECT_FALSE(JsonObject::ParseReplacingIllFormed("\xFF{\"a\":1}").has_value());
+    EXPECT_FALSE(JsonObject::ParseReplacingIllFormed(std::string(1 << 16, '\xFF')).has_value());
+    // Well-formed text reads as it does strictly, byte-order mark, escapes and all.
+    const std::string text = "\xEF\xBB\xBF{\"s\":\"q\\u00e9\xF0\x9F\xA7\x9F\",\"n\":[-0,1.5]}";
+    ASSERT_TRUE(JsonObject::Parse(text).has_value());
+    EXPECT_EQ(JsonObject::ParseReplacingIllFormed(text), JsonObject::Parse(text));
+}
+
 }  // namespace

@@ -67,4 +67,8 @@ void JsonObject::AppendTo(std::string& out) const { JsonWriter::Append(out, *thi
 
 std::optional<JsonObject> JsonObject::Parse(std::string_view text) { return JsonReader::ParseObject(text, MaxDepth); }
 
+std::optional<JsonObject> JsonObject::ParseReplacingIllFormed(std::string_view bytes) {
+    return JsonReader::ParseObjectReplacingIllFormed(bytes, MaxDepth);
+}
+
 }  // namespace engine

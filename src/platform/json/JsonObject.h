@@ -35,6 +35,8 @@ public:
     // A text holding exactly one JSON object, or nothing: any other JSON value, malformed text,
     // ill-formed UTF-8 or nesting deeper than MaxDepth. A leading byte-order mark is skipped.
     static std::optional<JsonObject> Parse(std::string_view text);
+    // The same on bytes read from outside (a stored game): ill-formed UTF-8 reads as U+FFFD.
+    static std::optional<JsonObject> ParseReplacingIllFormed(std::string_view bytes);
     static constexpr int MaxDepth = 64;
 
     friend bool operator==(const JsonObject& a, const JsonObject& b) { return a.entries_ == b.entries_; }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Utf8ReplacingIterator.h"
+
 namespace engine {
 
 namespace {
@@ -88,16 +90,25 @@ private:
     std::optional<JsonObject> root_;
 };
 
-}  // namespace
-
-std::optional<JsonObject> JsonReader::ParseObject(std::string_view text, int maxDepth) {
+template <typename Iterator>
+std::optional<JsonObject> ParseRange(Iterator first, Iterator last, int maxDepth) {
     TreeBuilder builder(maxDepth);
     try {
-        if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) return std::nullopt;
+        if (!Json::sax_parse(first, last, &builder)) return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
     return builder.TakeRoot();
+}
+
+}  // namespace
+
+std::optional<JsonObject> JsonReader::ParseObject(std::string_view text, int maxDepth) {
+    return ParseRange(text.data(), text.data() + text.size(), maxDepth);
+}
+
+std::optional<JsonObject> JsonReader::ParseObjectReplacingIllFormed(std::string_view bytes, int maxDepth) {
+    return ParseRange(Utf8ReplacingIterator::Begin(bytes), Utf8ReplacingIterator::End(bytes), maxDepth);
 }
 
 }  // namespace engine
