@@ -9,7 +9,7 @@
 #include "platform/EngineSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 #include "platform/input/ScriptedInputBackend.h"
 
 // A fresh runtime with every engine subsystem, a hand-fed input script and a 1280 x 720 screen.
@@ -24,6 +24,7 @@ protected:
         engine::Log::SetLevel(engine::LogLevel::Info);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
     }
     ~EngineFixture() override { engine::Log::SetSink({}); }
@@ -38,4 +39,5 @@ protected:
     engine::Runtime runtime;
     engine::ScriptedInputBackend* input = nullptr;
     std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 };

@@ -22,6 +22,7 @@ public:
     // built only when its level is shown, and then from the first 4 KB alone, so no caller ever
     // copies the text to log it.
     static void Info(std::string_view label, std::string_view text) { Write(LogLevel::Info, label, text); }
+    static void Warning(std::string_view label, std::string_view text) { Write(LogLevel::Warning, label, text); }
     static void Write(LogLevel level, std::string_view label, std::string_view text);
     static bool Shows(LogLevel level);
 

@@ -1,6 +1,6 @@
 #include "platform/core/LogLine.h"
 
-#include "platform/core/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Utf8ReplacingIterator.h"
+#include "platform/text/Utf8ReplacingIterator.h"
 
 namespace engine {
 

@@ -105,8 +105,9 @@ TEST_F(LogTest, ALevelBelowTheShownOneWritesNothing) {
     Log::Info("dropped");
     Log::Info("dropped: ", "text");
     Log::Warning("kept");
+    Log::Warning("kept: ", "in two parts");
     Log::Error("kept too");
-    EXPECT_EQ(lines, (std::vector<std::string>{"kept", "kept too"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"kept", "kept: in two parts", "kept too"}));
 }
 
 }  // namespace
