@@ -18,4 +18,9 @@ public:
 
 private:
     void Schedule();
+    // Says once in the log what the menu waits for, so a stalled start is not silent.
+    void ReportWait();
+
+    float waitingSince_ = -1.0f;
+    bool waitReported_ = false;
 };
