@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/SavedGameMetadata.h"
@@ -51,7 +52,8 @@ private:
     bool Authenticated() const;
     void ProcessCloudData(const std::optional<engine::SavedGameBytes>& cloudData);
     engine::SavedGameBytes ToBytes() const;
-    std::string FromBytes(const engine::SavedGameBytes& bytes) const;
+    // The document text the bytes hold, viewed in place (it lives as long as the bytes).
+    std::string_view FromBytes(const engine::SavedGameBytes& bytes) const;
 
     void Ask(Request request);
     void StartNext();
