@@ -31,7 +31,9 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
     }
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
     runtime.AddSubsystem(std::make_unique<FxSystem>());
-    runtime.AddSubsystem(std::make_unique<GameServicesPump>());
+    // A headless frame stands for 1/60 s whatever it takes, so it waits for the store's
+    // answers to keep runs repeatable; a window never waits for them.
+    runtime.AddSubsystem(std::make_unique<GameServicesPump>(config.headless));
     runtime.AddSubsystem(std::make_unique<PhysicsSystem>());
 }
 

@@ -22,6 +22,10 @@ GameServicesClient* GameServices::Active() {
     return client != nullptr && client->IsActive() ? client : nullptr;
 }
 
+void GameServices::FinishRequests() {
+    if (GameServicesClient* client = Platform()) client->FinishRequests();
+}
+
 void GameServices::Pump() {
     if (GameServicesClient* client = Platform()) client->Pump();
 }

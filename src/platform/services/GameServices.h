@@ -18,6 +18,8 @@ public:
     static GameServicesClient* Active();
     // Delivers the answers due this frame; nothing without a client.
     static void Pump();
+    // Blocks until every request made so far waits for Pump; nothing without a client.
+    static void FinishRequests();
 };
 
 }  // namespace engine

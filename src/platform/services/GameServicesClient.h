@@ -48,6 +48,8 @@ public:
     SavedGameClient* SavedGame();
 
     void Pump() { answers_.Pump(); }
+    // Blocks until every request made so far waits for Pump (tests; the end of a run).
+    void FinishRequests() { SavedGames().WaitUntilCarriedOut(); }
     std::size_t PendingAnswers() const { return answers_.Pending(); }
 
 protected:

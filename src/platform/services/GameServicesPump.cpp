@@ -4,6 +4,9 @@
 
 namespace engine {
 
-void GameServicesPump::BeginFrame() { GameServices::Pump(); }
+void GameServicesPump::BeginFrame() {
+    if (waitForRequests_) GameServices::FinishRequests();
+    GameServices::Pump();
+}
 
 }  // namespace engine
