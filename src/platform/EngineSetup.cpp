@@ -31,9 +31,10 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
     }
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
     runtime.AddSubsystem(std::make_unique<FxSystem>());
-    // A headless frame stands for 1/60 s whatever it takes, so it waits for the store's
-    // answers to keep runs repeatable; a window never waits for them.
-    runtime.AddSubsystem(std::make_unique<GameServicesPump>(config.headless));
+    // A headless frame stands for 1/60 s however fast it runs: it gives the store up to
+    // that long, so a seeded run repeats. A window never waits for the store.
+    const auto storeWait = config.headless ? std::chrono::microseconds(16667) : std::chrono::microseconds(0);
+    runtime.AddSubsystem(std::make_unique<GameServicesPump>(storeWait));
     runtime.AddSubsystem(std::make_unique<PhysicsSystem>());
 }
 

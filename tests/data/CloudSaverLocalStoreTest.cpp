@@ -35,7 +35,7 @@ protected:
         DataFixture::SetUp();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         runtime = std::make_unique<engine::Runtime>();
-        runtime->AddSubsystem(std::make_unique<engine::GameServicesPump>(true));
+        runtime->AddSubsystem(std::make_unique<engine::GameServicesPump>(std::chrono::seconds(10)));
         engine::LocalStoreOptions quick;
         quick.lockWait = std::chrono::milliseconds(20);
         auto client = std::make_unique<engine::LocalGameServicesClient>(engine::LocalAccount{"a1", "N", false},

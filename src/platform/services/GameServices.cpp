@@ -22,8 +22,8 @@ GameServicesClient* GameServices::Active() {
     return client != nullptr && client->IsActive() ? client : nullptr;
 }
 
-void GameServices::FinishRequests() {
-    if (GameServicesClient* client = Platform()) client->FinishRequests();
+void GameServices::FinishRequests(std::chrono::microseconds limit) {
+    if (GameServicesClient* client = Platform()) client->FinishRequests(limit);
 }
 
 void GameServices::Pump() {

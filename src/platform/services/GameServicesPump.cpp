@@ -5,7 +5,7 @@
 namespace engine {
 
 void GameServicesPump::BeginFrame() {
-    if (waitForRequests_) GameServices::FinishRequests();
+    if (waitForRequests_.count() > 0) GameServices::FinishRequests(waitForRequests_);
     GameServices::Pump();
 }
 

@@ -16,7 +16,7 @@ public:
     // Carries out every request made, so the last write is on disk.
     ~LocalSavedGameClient() override { worker_.WaitUntilIdle(); }
 
-    void WaitUntilCarriedOut() override { worker_.WaitUntilIdle(); }
+    void WaitUntilCarriedOut(std::chrono::microseconds limit) override { worker_.WaitUntilIdle(limit); }
 
 protected:
     void Carry(std::function<void()> work) override { worker_.Add(std::move(work)); }

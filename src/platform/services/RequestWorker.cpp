@@ -27,6 +27,13 @@ void RequestWorker::WaitUntilIdle() {
     changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+void RequestWorker::WaitUntilIdle(std::chrono::microseconds limit) {
+    // The longest limit means none (added to the clock it would overflow).
+    if (limit == std::chrono::microseconds::max()) return WaitUntilIdle();
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, limit, [this] { return queue_.empty() && !busy_; });
+}
+
 void RequestWorker::Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,8 +20,9 @@ public:
     RequestWorker& operator=(const RequestWorker&) = delete;
 
     void Add(std::function<void()> work);
-    // Blocks until every piece added so far has been carried out.
+    // Blocks until every piece added so far has been carried out, or at most `limit`.
     void WaitUntilIdle();
+    void WaitUntilIdle(std::chrono::microseconds limit);
 
 private:
     void Loop();

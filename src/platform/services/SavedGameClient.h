@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,8 +57,9 @@ public:
     // that later commits never replace; answers that name.
     void PreserveCurrentVersion(const std::string& filename, const std::string& label, CopyCallback callback);
 
-    // Blocks until every request made so far has been carried out and its answer waits for Pump.
-    virtual void WaitUntilCarriedOut() {}
+    // Blocks until every request made so far has been carried out and its answer waits
+    // for Pump, or at most `limit`.
+    virtual void WaitUntilCarriedOut(std::chrono::microseconds limit) { (void)limit; }
 
 protected:
     // Carries out one request's work: at once by default. Works run one at a time, in the order given.
