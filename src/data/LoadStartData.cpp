@@ -7,7 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/services/GameServicesClient.h"
 
-LoadStartData::LoadStartData() { RegisterMethod("LoadMainMenu", [this] { LoadMainMenu(); }); }
+const engine::MethodTable& LoadStartData::methods() const {
+    static const auto table = engine::MethodTable::Of<LoadStartData>({{"LoadMainMenu", &LoadStartData::LoadMainMenu}});
+    return table;
+}
 
 void LoadStartData::Update() {
     if (dontLoad || loaded) return;

@@ -12,7 +12,7 @@ public:
     // Set in the scene: the component does nothing.
     bool dontLoad = false;
 
-    LoadStartData();
+    const engine::MethodTable& methods() const override;
     void Update() override;
     void LoadMainMenu();
 
