@@ -87,6 +87,8 @@ void PlayGamesSaveLoad_Data::StartNext() {
             engine::Runtime::Current().CallAfterRealtime(writesHeldUntil_ - Now(), [] {
                 PlayGamesSaveLoad_Data& saver = Instance();
                 saver.wakeUpScheduled_ = false;
+                // The retry writes the newest progress: the record as it stands now, unless a save since has it.
+                if (!Player_Data::syncedPlayer) Player_Data::SaveGame();
                 saver.StartNext();
             });
         }
@@ -208,10 +210,11 @@ void PlayGamesSaveLoad_Data::LoadFailed() {
 
 void PlayGamesSaveLoad_Data::WriteFailed() {
     inFlight_ = Request::None;
-    // The progress is still to be written; the next save carries it after the pause.
+    // The progress is still to be written: it is tried again after the pause.
     Player_Data::syncedPlayer = false;
     writesHeldUntil_ = Now() + kRetryDelaySeconds;
-    StartNext();
+    Log::Info("Trying the save again in " + std::to_string(static_cast<int>(kRetryDelaySeconds)) + " s");
+    Ask(Request::Save);
 }
 
 // ---- bytes ----

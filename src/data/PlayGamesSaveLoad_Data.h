@@ -12,8 +12,9 @@
 
 // Moves the save document to and from the cloud saved game "game_save_name".
 // One instance for the process. Requests go to the client one at a time, in the
-// order asked; a failed write holds further writes back for a while, and the
-// start-up load is tried again before the game gives up on it.
+// order asked; a failed write holds further writes back for a while and is then
+// tried again with the newest progress, and the start-up load is tried again
+// before the game gives up on it.
 class PlayGamesSaveLoad_Data {
 public:
     static PlayGamesSaveLoad_Data& Instance();
