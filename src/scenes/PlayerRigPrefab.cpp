@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/PlainWeaponPrefab.h"
+#include "scenes/RadarBlipPrefab.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WeaponHolderAnimation.h"
 
@@ -130,6 +131,7 @@ void Radar(GameObject& root, PlayerRigPrefab::Parts& parts) {
 
 void PlayerRigPrefab::Register() {
     PlainWeaponPrefab::RegisterAll();
+    RadarBlipPrefab::Register();
     engine::Prefab::Register(kName, &Build);
 }
 

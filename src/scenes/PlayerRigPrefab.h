@@ -43,7 +43,7 @@ public:
         engine::Handle<engine::Camera> radarCamera;
     };
 
-    // Registers the rig and the weapon templates it copies.
+    // Registers the rig, the weapon templates it copies and the radar's blip.
     static void Register();
     // The parts of a rig made from this prefab.
     static Parts PartsOf(engine::GameObject& root);
