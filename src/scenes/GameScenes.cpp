@@ -4,12 +4,14 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/MenuScene.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    PlayerRigPrefab::Register();
     FightHud::Register();
 }
 

@@ -9,6 +9,7 @@
 #include "combat/WeaponStatus.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Primitive.h"
+#include "scenes/PlayerRigPrefab.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ WeaponListDictionary* PlainWeaponPrefab::AddDictionary(engine::GameObject& objec
 engine::GameObject* PlainWeaponPrefab::Build(int weaponId) {
     const auto record = PlainFirearm::Record(weaponId);
     engine::GameObject* weapon = engine::GameObject::Create(Name(weaponId));
+    weapon->layer(PlayerRigPrefab::kWeaponLayer);
     auto* status = weapon->AddComponent<WeaponStatus>();
     status->scoped = Scoped(weaponId);
     status->clipArtIcon = Icon(weaponId);
@@ -70,6 +72,7 @@ engine::GameObject* PlainWeaponPrefab::Build(int weaponId) {
     // A barrel in front of the view, so the held weapon shows.
     engine::GameObject* body = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Body", Shade(weaponId));
     body->transform().SetParent(&weapon->transform(), false);
+    body->layer(PlayerRigPrefab::kWeaponLayer);
     body->transform().localScale({0.06f, 0.08f, 0.45f});
     return weapon;
 }

@@ -41,7 +41,9 @@ protected:
         DisplayScore_SinglePlayer::ResetStaticState();
     }
 
-    // Builds the scene under that name (the game's scene names select the modes) and loads it.
+    // Builds the scene under that name (the game's scene names select the modes) and loads it. The
+    // builder stays registered after the test: only this program's tests load these names, each
+    // registering its own builder first.
     void Load(const std::string& sceneName, std::function<void()> build) {
         engine::SceneManager::RegisterScene(sceneName, [build](engine::Scene&) { build(); });
         ASSERT_TRUE(runtime->LoadSceneNow(sceneName));
