@@ -143,8 +143,9 @@ void BuildCouchPotato(engine::Transform& hud, engine::Image* fire) {
     auto* potato = toggle->gameObject().AddComponent<CouchPotato>();
     toggle->gameObject().AddComponent<engine::Button>()->onClick.AddListener(potato, "BeCouchPotato");
     potato->shootImage = fire;
-    // Back from the couch the button lands 20 pixels left of this anchor, where it began.
+    // Back from the couch the button lands 20 screen pixels left of this anchor, where it began.
     Spot normal = FightHudLayout::kFire;
+    normal.centre.x += FightHudLayout::kPotatoReturnShift;
     normal.size = {10.0f, 10.0f};
     potato->normalPosition = &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Normal Anchor", At(normal)));
     potato->potatoPosition =
