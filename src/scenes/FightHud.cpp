@@ -18,11 +18,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "scenes/FightHudLayout.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -106,7 +108,7 @@ engine::Slider* Bar(engine::Transform& hud, const std::string& name, const Spot&
     return bar;
 }
 
-void BuildHealthAndRadar(engine::Transform& hud) {
+void BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script* holder) {
     // The health bar reaches 150 so a level-3 heal shows.
     engine::Slider* health = Bar(hud, "Health Bar", FightHudLayout::kHealthBar, kHealthColour, 150.0f);
     engine::Slider* armor = Bar(hud, "Armor Bar", FightHudLayout::kArmorBar, kArmorColour, 100.0f);
@@ -119,6 +121,10 @@ void BuildHealthAndRadar(engine::Transform& hud) {
     display->tempColor = damage->color();
     auto* radar = SceneKit::Element(hud, "Radar", At(FightHudLayout::kRadar))->AddComponent<engine::RawImage>();
     radar->raycastTarget(false);
+    // The rig's radar camera draws the blips into a texture; the HUD shows it.
+    if (holder == nullptr) return;
+    PlayerRigPrefab::Parts rig = PlayerRigPrefab::PartsOf(holder->transform().root()->gameObject());
+    if (rig.radarCamera) radar->texture(rig.radarCamera->targetTexture());
 }
 
 void BuildJoystick(engine::Transform& hud) {
@@ -137,8 +143,9 @@ void BuildCouchPotato(engine::Transform& hud, engine::Image* fire) {
     auto* potato = toggle->gameObject().AddComponent<CouchPotato>();
     toggle->gameObject().AddComponent<engine::Button>()->onClick.AddListener(potato, "BeCouchPotato");
     potato->shootImage = fire;
-    // Back from the couch the button lands 20 pixels left of this anchor, where it began.
+    // Back from the couch the button lands 20 screen pixels left of this anchor, where it began.
     Spot normal = FightHudLayout::kFire;
+    normal.centre.x += FightHudLayout::kPotatoReturnShift;
     normal.size = {10.0f, 10.0f};
     potato->normalPosition = &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Normal Anchor", At(normal)));
     potato->potatoPosition =
@@ -203,7 +210,7 @@ void BuildTipLine(engine::Transform& hud) {
 engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Fight Hud", 5);
     engine::Transform& hud = canvas->transform();
-    BuildHealthAndRadar(hud);
+    BuildHealthAndRadar(hud, holder);
     BuildSlotIcons(hud, holder);
     BuildAmmunition(hud);
     BuildJoystick(hud);

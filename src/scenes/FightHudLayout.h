@@ -15,8 +15,11 @@ struct FightHudLayout {
     static constexpr Spot kFire{{1680.0f, 330.0f}, {240.0f, 240.0f}};
     static constexpr Spot kAim{{1440.0f, 180.0f}, {180.0f, 180.0f}};
     static constexpr Spot kReload{{1770.0f, 600.0f}, {150.0f, 150.0f}};
-    // On the couch the fire button comes down and in, nearer a resting thumb.
-    static constexpr Spot kPotatoFire{{1500.0f, 240.0f}, {10.0f, 10.0f}};
+    // On the couch the fire button comes in towards the middle, nearer a resting thumb.
+    static constexpr Spot kPotatoFire{{1200.0f, 330.0f}, {10.0f, 10.0f}};
+    // The toggle puts the button back 20 screen pixels left of its normal anchor: 30 canvas units
+    // on a 1280 x 720 screen.
+    static constexpr float kPotatoReturnShift = 30.0f;
     static constexpr Spot kPrimarySlot{{810.0f, 990.0f}, {130.0f, 80.0f}};
     static constexpr Spot kSecondarySlot{{960.0f, 990.0f}, {130.0f, 80.0f}};
     static constexpr Spot kSpareSlot{{1110.0f, 990.0f}, {130.0f, 80.0f}};
@@ -27,7 +30,7 @@ struct FightHudLayout {
     static constexpr Spot kRadar{{1740.0f, 900.0f}, {300.0f, 300.0f}};
     static constexpr Spot kPause{{1500.0f, 1020.0f}, {100.0f, 70.0f}};
     static constexpr Spot kPotatoToggle{{1500.0f, 900.0f}, {100.0f, 70.0f}};
-    static constexpr Spot kReticleSlider{{1440.0f, 420.0f}, {300.0f, 50.0f}};
+    static constexpr Spot kReticleSlider{{1380.0f, 450.0f}, {300.0f, 50.0f}};
     static constexpr Spot kCrosshair{{960.0f, 540.0f}, {64.0f, 64.0f}};
     static constexpr Spot kTipLine{{960.0f, 160.0f}, {1600.0f, 60.0f}};
     // The pause menu's buttons, over a panel that covers the screen.

@@ -26,7 +26,7 @@ TEST_P(AimZoom, SetsBothCamerasByWeaponReloadAndAim) {
     WeaponStatus* pistol = nullptr;
     Load("AimZoom", [&] {
         rig = ViewRig::Build();
-        pistol = ViewRig::Arm(rig.slots[0], 5, 12, 12);
+        pistol = ViewRig::Arm(rig.slots[0], 1, 7, 7);
         engine::GameObject::Create("Aim Button")->AddComponent<AimButtonManager>();
     });
     // An aimed pistol first, so the case starts from a zoomed view.

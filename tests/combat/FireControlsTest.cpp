@@ -5,6 +5,7 @@
 
 #include "ViewFixture.h"
 #include "combat/ShootControllsActivityManager.h"
+#include "data/Player_Data.h"
 #include "data/Utility_MasterClass.h"
 #include "scenes/FightHud.h"
 
@@ -105,6 +106,28 @@ TEST_F(FireControlsTest, StartingTheButtonsClearsFlagsLeftFromTheLastScene) {
     EXPECT_FALSE(ShootButtonManager::shootButton);
     EXPECT_FALSE(ShootButtonManager::pressedDown);
     EXPECT_FALSE(AimButtonManager::aimButton);
+}
+
+TEST_F(FireControlsTest, TheCouchToggleMovesTheFireButtonAndBringsItBackWhereItWas) {
+    Down(5, 1000.0f, 600.0f);
+    Frames(1);
+    Up(5, 1000.0f, 600.0f);
+    Frames(1);
+    ASSERT_TRUE(Player_Data::couchPotato);
+    Down(1, 800.0f, 220.0f);
+    Frames(1);
+    EXPECT_TRUE(ShootButtonManager::pressedDown);
+    EXPECT_FALSE(AimButtonManager::aimButton);
+    Up(1, 800.0f, 220.0f);
+    Frames(1);
+    Down(5, 1000.0f, 600.0f);
+    Frames(1);
+    Up(5, 1000.0f, 600.0f);
+    Frames(1);
+    EXPECT_FALSE(Player_Data::couchPotato);
+    Fire(true);
+    EXPECT_TRUE(ShootButtonManager::pressedDown);
+    EXPECT_FALSE(ShootButtonManager::shootButton);
 }
 
 }  // namespace

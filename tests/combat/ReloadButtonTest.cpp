@@ -46,7 +46,7 @@ TEST_P(ReloadRequests, AskTheHeldWeaponUnlessAFullSniperClip) {
 INSTANTIATE_TEST_SUITE_P(Table, ReloadRequests,
                          ::testing::Values(ReloadCase{"SniperFull", 6, 5, 5, false},
                                            ReloadCase{"SniperShort", 6, 2, 5, true},
-                                           ReloadCase{"PistolFull", 5, 12, 12, true},
+                                           ReloadCase{"PistolFull", 1, 7, 7, true},
                                            ReloadCase{"RifleEmpty", 1, 0, 30, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -71,7 +71,7 @@ TEST_F(ReloadButtonTest, NoHeldWeaponAsksNothingAndForgetsTheLastOne) {
     WeaponStatus* held = nullptr;
     Load("Reload", [&] {
         rig = ViewRig::Build();
-        held = ViewRig::Arm(rig.slots[0], 5, 12, 12);
+        held = ViewRig::Arm(rig.slots[0], 1, 7, 7);
         button = engine::GameObject::Create("Reload Button")->AddComponent<ReloadButtonManager>();
     });
     Frames(1);
