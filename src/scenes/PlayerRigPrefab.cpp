@@ -177,11 +177,13 @@ PlayerRigPrefab::Parts PlayerRigPrefab::PartsOf(GameObject& root) {
 }
 
 void PlayerRigPrefab::ShowRadarOn(engine::RawImage& image) {
-    GameObject* cameraObject = GameObject::FindWithTag(kRadarCameraTag);
-    engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (camera == nullptr) {
-        engine::Log::Warning("No radar camera (\"RadarCamera\") in this scene; the radar image stays empty");
-        return;
+    // Looks at objects not yet placed too, so a scene builder can call it right after the rig.
+    for (const auto& object : engine::Runtime::Current().scene().objects()) {
+        if (!object->alive() || !object->CompareTag(kRadarCameraTag)) continue;
+        if (auto* camera = object->GetComponent<engine::Camera>()) {
+            image.texture(camera->targetTexture());
+            return;
+        }
     }
-    image.texture(camera->targetTexture());
+    engine::Log::Warning("No radar camera (\"RadarCamera\") in this scene; the radar image stays empty");
 }

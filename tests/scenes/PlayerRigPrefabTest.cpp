@@ -131,6 +131,20 @@ TEST_F(PlayerRigPrefabTest, BlipOfAZombieShowsOnTheRadarLayerAtTheBlipHeight) {
     EXPECT_FALSE(rig.viewCamera->SeesLayer(blip->layer()));
 }
 
+TEST_F(PlayerRigPrefabTest, SceneBuilderCanShowTheRadarOnItsHudImageRightAfterTheRig) {
+    engine::SceneManager::RegisterScene("_PlayerRigRadarTest", [](engine::Scene&) {
+        engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
+        auto* image = engine::GameObject::Create("Radar Image")->AddComponent<engine::RawImage>();
+        PlayerRigPrefab::ShowRadarOn(*image);
+    });
+    PlayerRigPrefab::Register();
+    ASSERT_TRUE(runtime->LoadSceneNow("_PlayerRigRadarTest"));
+    auto* image = engine::GameObject::Find("Radar Image")->GetComponent<engine::RawImage>();
+    rig = PlayerRigPrefab::PartsOf(*engine::GameObject::Find(PlayerRigPrefab::kName));
+    ASSERT_NE(image->texture(), nullptr);
+    EXPECT_EQ(image->texture(), rig.radarCamera->targetTexture());
+}
+
 TEST_F(PlayerRigPrefabTest, ZoomReachesBothOfTheRigsCameras) {
     Fight(4, 0, 0);
     rig.avatar->AimCameraZoom(40.0f, true);
