@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandLine.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
 }
 
 struct BadCase {
+    const char* name;
     std::vector<std::string> args;
     std::string error;
 };
@@ -37,17 +39,19 @@ TEST_P(CommandLineRefuses, WithOneLineNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefuses,
-    ::testing::Values(BadCase{{"--bogus"}, "unknown option: --bogus"},
-                      BadCase{{"--seconds"}, "missing value for --seconds"},
-                      BadCase{{"--seconds", "-1"}, "bad value for --seconds: '-1'"},
-                      BadCase{{"--seconds", "nan"}, "bad value for --seconds: 'nan'"},
-                      BadCase{{"--frames", "1.5"}, "bad value for --frames: '1.5'"},
-                      BadCase{{"--seed", "4294967296"}, "bad value for --seed: '4294967296'"},
-                      BadCase{{"--log-level", "debug"}, "bad value for --log-level: 'debug'"},
-                      BadCase{{"--account", "../evil"}, "bad value for --account: '../evil'"},
-                      BadCase{{"--account", ".."}, "bad value for --account: '..'"},
-                      BadCase{{"--account", std::string(65, 'a')}, "bad value for --account: '" + std::string(65, 'a') + "'"},
-                      BadCase{{"--account", "a b"}, "bad value for --account: 'a b'"}));
+    ::testing::Values(BadCase{"UnknownOption", {"--bogus"}, "unknown option: --bogus"},
+                      BadCase{"MissingValue", {"--seconds"}, "missing value for --seconds"},
+                      BadCase{"NegativeSeconds", {"--seconds", "-1"}, "bad value for --seconds: '-1'"},
+                      BadCase{"NotANumberSeconds", {"--seconds", "nan"}, "bad value for --seconds: 'nan'"},
+                      BadCase{"FractionOfAFrame", {"--frames", "1.5"}, "bad value for --frames: '1.5'"},
+                      BadCase{"SeedBeyond32Bits", {"--seed", "4294967296"}, "bad value for --seed: '4294967296'"},
+                      BadCase{"UnknownLogLevel", {"--log-level", "debug"}, "bad value for --log-level: 'debug'"},
+                      BadCase{"AccountLeavingTheStore", {"--account", "../evil"}, "bad value for --account: '../evil'"},
+                      BadCase{"AccountOfTheParentFolder", {"--account", ".."}, "bad value for --account: '..'"},
+                      BadCase{"AccountTooLong", {"--account", std::string(65, 'a')},
+                              "bad value for --account: '" + std::string(65, 'a') + "'"},
+                      BadCase{"AccountWithASpace", {"--account", "a b"}, "bad value for --account: 'a b'"}),
+    CaseName());
 
 TEST(CommandLineTest, AcceptsTheWidestPlainAccountId) {
     EXPECT_EQ(CommandLine::Parse({"--account", std::string(64, 'z')}).error, "");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Utf8.h"
+#include "support/CaseName.h"
 
 using engine::Utf8;
 
@@ -9,6 +10,7 @@ namespace {
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 struct Utf8Case {
+    const char* name;
     std::string in;
     std::string out;
 };
@@ -20,13 +22,14 @@ TEST_P(Utf8Decode, KeepsValidTextAndReplacesEachBadSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8Decode,
-                         ::testing::Values(Utf8Case{"{\"a\":1}", "{\"a\":1}"},
-                                           Utf8Case{"Gr\xC3\xA4venmoor \xE2\x82\xAC \xF0\x9F\xA7\x9F", "Gr\xC3\xA4venmoor \xE2\x82\xAC \xF0\x9F\xA7\x9F"},
-                                           Utf8Case{"a\xFFz", "a\xEF\xBF\xBDz"},
-                                           Utf8Case{"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // overlong
-                                           Utf8Case{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
-                                           Utf8Case{"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},     // cut short
-                                           Utf8Case{"", ""}));
+                         ::testing::Values(Utf8Case{"Ascii", "{\"a\":1}", "{\"a\":1}"},
+                                           Utf8Case{"TwoThreeAndFourByteCharacters", "Gr\xC3\xA4venmoor \xE2\x82\xAC \xF0\x9F\xA7\x9F", "Gr\xC3\xA4venmoor \xE2\x82\xAC \xF0\x9F\xA7\x9F"},
+                                           Utf8Case{"NeverAUtf8Byte", "a\xFFz", "a\xEF\xBF\xBDz"},
+                                           Utf8Case{"Overlong", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                                           Utf8Case{"Surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+                                           Utf8Case{"CutShort", "end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},
+                                           Utf8Case{"Empty", "", ""}),
+                         CaseName());
 
 TEST(Utf8Test, ValidityCheck) {
     EXPECT_TRUE(Utf8::IsValid(Bytes("plain")));
