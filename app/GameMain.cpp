@@ -15,7 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 #include "platform/services/CloudDirectory.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServicesClient.h"

@@ -5,7 +5,7 @@
 #include "data/Player_Data.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/SavedGameClient.h"
 #include "platform/services/SavedGameMetadataUpdate.h"

@@ -9,7 +9,7 @@
 #include "platform/EngineSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 #include "platform/input/ScriptedInputBackend.h"
 
 // A fresh runtime with every engine subsystem, a hand-fed input script and a 1280 x 720 screen.

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
-#include "platform/ui/Sprite.h"
+#include "platform/gfx/Sprite.h"
 
 namespace engine {
 

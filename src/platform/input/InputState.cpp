@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 
 namespace engine {
 

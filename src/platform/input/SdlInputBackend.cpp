@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "platform/json/JsonObject.h"
 #include "platform/json/JsonValue.h"
 #include "platform/text/NumberText.h"

@@ -4,8 +4,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/render/GraphicsDevice.h"
-#include "platform/input/Screen.h"
+#include "platform/gfx/GraphicsDevice.h"
+#include "platform/window/Screen.h"
 
 namespace engine {
 

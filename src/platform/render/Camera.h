@@ -8,7 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/gfx/RenderTexture.h"
 
 namespace engine {
 

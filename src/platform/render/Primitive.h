@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/math/Color.h"
-#include "platform/render/Mesh.h"
+#include "platform/gfx/Mesh.h"
 
 namespace engine {
 

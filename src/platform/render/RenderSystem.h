@@ -8,7 +8,7 @@
 
 #include "platform/core/Subsystem.h"
 #include "platform/render/FrameStats.h"
-#include "platform/render/GraphicsDevice.h"
+#include "platform/gfx/GraphicsDevice.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/Material.h"
+#include "platform/gfx/Material.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
+#include "platform/gfx/Sprite.h"
 
 namespace engine {
 

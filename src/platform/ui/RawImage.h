@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/math/Rect.h"
-#include "platform/render/Texture.h"
+#include "platform/gfx/Texture.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 
 using namespace engine;
 

@@ -15,7 +15,7 @@
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 // A runtime drawing into a small offscreen window, with helpers to read its pixels.
 class OffscreenFixture : public ::testing::Test {

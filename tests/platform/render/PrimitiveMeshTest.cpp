@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Mesh.h"
+#include "platform/gfx/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "support/CaseName.h"
 

@@ -1,5 +1,5 @@
 #include "OffscreenFixture.h"
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 
 using namespace engine;
 

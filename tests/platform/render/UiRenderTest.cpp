@@ -1,5 +1,5 @@
 #include "OffscreenFixture.h"
-#include "platform/render/RenderTexture.h"
+#include "platform/gfx/RenderTexture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"

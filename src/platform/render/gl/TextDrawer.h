@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/render/Font.h"
+#include "platform/text/Font.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GpuResources.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Font.h"
-#include "platform/render/TextLayout.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"

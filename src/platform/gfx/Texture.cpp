@@ -1,9 +1,9 @@
-#include "platform/render/Texture.h"
+#include "platform/gfx/Texture.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "platform/render/PngWriter.h"
+#include "platform/gfx/PngWriter.h"
 
 namespace engine {
 

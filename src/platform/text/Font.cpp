@@ -1,11 +1,11 @@
-#include "platform/render/Font.h"
+#include "platform/text/Font.h"
 
 #include <atomic>
 #include <fstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
-#include "platform/core/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION

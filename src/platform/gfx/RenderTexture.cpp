@@ -1,6 +1,6 @@
-#include "platform/render/RenderTexture.h"
+#include "platform/gfx/RenderTexture.h"
 
-#include "platform/render/GraphicsDevice.h"
+#include "platform/gfx/GraphicsDevice.h"
 
 namespace engine {
 

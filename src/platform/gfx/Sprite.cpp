@@ -1,4 +1,4 @@
-#include "platform/ui/Sprite.h"
+#include "platform/gfx/Sprite.h"
 
 #include "platform/core/Log.h"
 

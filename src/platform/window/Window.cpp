@@ -1,10 +1,10 @@
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstring>
 
-#include "platform/input/Screen.h"
+#include "platform/window/Screen.h"
 
 namespace engine {
 

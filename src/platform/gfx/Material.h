@@ -5,7 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
-#include "platform/render/Texture.h"
+#include "platform/gfx/Texture.h"
 
 namespace engine {
 

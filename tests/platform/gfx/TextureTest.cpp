@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/render/Material.h"
+#include "platform/gfx/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PngWriter.h"
-#include "platform/render/Texture.h"
+#include "platform/gfx/PngWriter.h"
+#include "platform/gfx/Texture.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>

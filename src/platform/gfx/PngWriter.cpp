@@ -1,4 +1,4 @@
-#include "platform/render/PngWriter.h"
+#include "platform/gfx/PngWriter.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/render/PrimitiveBuilder.h"
+#include "platform/gfx/PrimitiveBuilder.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/Texture.h"
+#include "platform/gfx/Texture.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/Mesh.h"
+#include "platform/gfx/Mesh.h"
 
 namespace engine {
 

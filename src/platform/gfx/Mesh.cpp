@@ -1,9 +1,9 @@
-#include "platform/render/Mesh.h"
+#include "platform/gfx/Mesh.h"
 
 #include <atomic>
 #include <map>
 
-#include "platform/render/PrimitiveBuilder.h"
+#include "platform/gfx/PrimitiveBuilder.h"
 
 namespace engine {
 

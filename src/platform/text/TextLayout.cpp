@@ -1,6 +1,6 @@
-#include "platform/render/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
-#include "platform/render/Font.h"
+#include "platform/text/Font.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "support/CaseName.h"
 
 using engine::Utf8;
