@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/input/SdlInputBackend.h"
+#include "platform/physics/PhysicsParticleProbe.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/GameServicesPump.h"
@@ -30,8 +31,12 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
         if (auto speakers = SdlAudioBackend::Open()) audio->SetBackend(std::move(speakers));
     }
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
-    runtime.AddSubsystem(std::make_unique<FxSystem>());
-    runtime.AddSubsystem(std::make_unique<GameServicesPump>());
+    auto* fx = runtime.AddSubsystem(std::make_unique<FxSystem>());
+    fx->SetCollisionProbe(std::make_unique<PhysicsParticleProbe>());
+    // A headless frame stands for 1/60 s however fast it runs: it gives the store up to
+    // that long, so a seeded run repeats. A window never waits for the store.
+    const auto storeWait = config.headless ? std::chrono::microseconds(16667) : std::chrono::microseconds(0);
+    runtime.AddSubsystem(std::make_unique<GameServicesPump>(storeWait));
     runtime.AddSubsystem(std::make_unique<PhysicsSystem>());
 }
 

@@ -8,13 +8,14 @@
 #include "platform/core/Log.h"
 #include "support/FreshDataClasses.h"
 
-// Every data class as a fresh process has it, with the log's errors collected.
+// Every data class as a fresh process has it, with the log's errors and warnings collected.
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAll();
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
         });
     }
     void TearDown() override {
@@ -32,4 +33,5 @@ protected:
     }
 
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
