@@ -1,5 +1,5 @@
-// Any metadata file the reader accepts is written again and reads back to the same description,
-// play time and time of last change.
+// Any metadata file the reader accepts is written again (describing some saved-game bytes) and reads
+// back to the same description, play time and time of last change, with a check of those bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,15 +11,18 @@
 using engine::SavedGameMetadataFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto game = SavedGameMetadataFile::Parse(std::span<const std::uint8_t>(data, size), "game_save_name");
-    if (!game) return 0;
-    if (game->filename != "game_save_name") std::abort();
-    const std::string text = SavedGameMetadataFile::Text(*game);
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    const auto again = SavedGameMetadataFile::Parse(bytes, game->filename);
-    if (!again) std::abort();
-    if (again->description != game->description || again->totalTimePlayed != game->totalTimePlayed ||
-        again->lastModifiedTimestamp != game->lastModifiedTimestamp) {
+    const auto input = std::span<const std::uint8_t>(data, size);
+    const auto contents = SavedGameMetadataFile::Read(input, "game_save_name");
+    if (!contents) return 0;
+    const auto& game = contents->game;
+    if (game.filename != "game_save_name") std::abort();
+    // The file's own bytes stand in for the saved game it describes.
+    const std::string text = SavedGameMetadataFile::Text(game, input);
+    const auto again = SavedGameMetadataFile::Read(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), game.filename);
+    if (!again || !again->data || !SavedGameMetadataFile::Describes(*again, input)) std::abort();
+    if (again->game.description != game.description || again->game.totalTimePlayed != game.totalTimePlayed ||
+        again->game.lastModifiedTimestamp != game.lastModifiedTimestamp) {
         std::abort();
     }
     return 0;
