@@ -6,6 +6,7 @@
 #include "scenes/JointedZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RewardHud.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
@@ -15,6 +16,7 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     JointedZombiePrefab::Register();
+    RewardHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
