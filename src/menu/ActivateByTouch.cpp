@@ -1,0 +1,3 @@
+#include "menu/ActivateByTouch.h"
+
+void ActivateByTouch::OnPointerDown(const engine::PointerEventData&) { activatedChangedState = !activatedChangedState; }

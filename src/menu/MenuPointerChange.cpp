@@ -1,0 +1,18 @@
+#include "menu/MenuPointerChange.h"
+
+#include "platform/ui/Image.h"
+
+void MenuPointerChange::Start() {
+    imageHOlder = GetComponent<engine::Image>();
+    if (engine::Image* image = imageHOlder.get()) image->sprite(regularImage);
+    detectedClickable = false;
+}
+
+void MenuPointerChange::Update() {
+    engine::Image* image = imageHOlder.get();
+    if (image == nullptr) return;
+    const engine::SpritePtr& wanted = detectedClickable ? pickerImage : regularImage;
+    if (image->sprite() != wanted) image->sprite(wanted);
+    // The hover sound is armed again once the gaze leaves; there is no sound player in the menu yet.
+    played = detectedClickable;
+}
