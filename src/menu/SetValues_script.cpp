@@ -85,5 +85,11 @@ void SetValues_script::InstantiateAndReplaceCurrency(int curency) {
     }
     TakeCostIcons();
     if (curency < 0 || curency >= static_cast<int>(costIcons.size()) || !costIcons[curency]) return;
-    engine::Instantiate(costIcons[curency], holder->position(), engine::Quaternion::identity(), holder);
+    engine::GameObject* icon =
+        engine::Instantiate(costIcons[curency], holder->position(), engine::Quaternion::identity(), holder);
+    // The icon takes the holder's size, like every other part of the board.
+    if (icon != nullptr) {
+        icon->transform().localPosition({0.0f, 0.0f, 0.0f});
+        icon->transform().localScale({1.0f, 1.0f, 1.0f});
+    }
 }
