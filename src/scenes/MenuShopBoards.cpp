@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Primitive.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "scenes/MenuGazeHud.h"
@@ -66,6 +67,14 @@ constexpr std::array<BoardLine, 11> kLines{{
 
 // The display names of the pages, in page order.
 constexpr std::array<const char*, 7> kWeaponTitles{"Glock", "Double Barrel", "Thompson", "M4", "AK47", "Sniper", "M110"};
+
+// The boards answer the gaze alone: a touch or a click on them would upgrade whatever the gaze
+// looked at last.
+void GazeOnly(GameObject& board) {
+    std::vector<engine::Graphic*> graphics;
+    board.GetComponentsInChildren<engine::Graphic>(graphics, true);
+    for (engine::Graphic* graphic : graphics) graphic->raycastTarget(false);
+}
 
 SceneKit::Place At(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {x, y}, {width, height}}; }
 
@@ -154,6 +163,7 @@ WeaponStats1* BuildStatsBoard(ShopManager& shop) {
     engine::Button* buy =
         GazeButton(b, "Buy", "Buy this weapon", At(260, -285, 300, 50), &shop, "BuyWeapon", "Buy this weapon");
     stats->buyButton = &buy->gameObject();
+    GazeOnly(board->gameObject());
     return stats;
 }
 
@@ -185,6 +195,7 @@ GameObject* BuildCurrencyIcon(const CurrencyLook& look) {
     rect.sizeDelta({30.0f, 30.0f});
     icon->AddComponent<engine::Image>()->color(look.color);
     BoardText(icon->transform(), "Letter", look.letter, At(0, 0, 30, 30), 22);
+    GazeOnly(*icon);
     return icon;
 }
 
@@ -209,6 +220,7 @@ void BuildWeaponButtons(WeaponShopList& list) {
         mark->color(Color{0.5f, 0.9f, 0.5f, 1.0f});
         owned->weaponList.emplace_back(&mark->gameObject());
     }
+    GazeOnly(board->gameObject());
 }
 
 }  // namespace
