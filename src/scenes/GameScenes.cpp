@@ -2,7 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
+#include "scenes/FightHud.h"
 #include "scenes/MenuScene.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
@@ -10,6 +12,8 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     MenuScene::RegisterPrefabs();
+    PlayerRigPrefab::Register();
+    FightHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
