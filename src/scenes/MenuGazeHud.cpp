@@ -5,8 +5,12 @@
 #include "menu/MenuPointerChange.h"
 #include "menu/MenuRaycasterSelect.h"
 #include "platform/gfx/Sprite.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Primitive.h"
 #include "platform/render/Light.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -36,18 +40,26 @@ engine::SpritePtr PointerSprite(const char* name, bool filled) {
 
 }  // namespace
 
-GameObject* MenuGazeHud::BuildViewCamera() {
+GameObject* MenuGazeHud::BuildPlayer() {
     GameObject* sun = SceneKit::Object("Menu Light");
     sun->transform().rotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
     sun->AddComponent<engine::Light>()->intensity(1.1f);
 
-    GameObject* view = SceneKit::Object("View Camera");
-    view->tag("MainCamera");
-    view->transform().position({0.0f, kEyeHeight, 0.0f});
-    auto* camera = view->AddComponent<engine::Camera>();
-    camera->backgroundColor(Color{0.09f, 0.1f, 0.13f, 1.0f});
-    view->AddComponent<MenuRaycasterSelect>();
-    return view;
+    GameObject* floor = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Menu Floor", Color{0.3f, 0.29f, 0.27f, 1.0f});
+    floor->tag("Floor");
+    floor->transform().position({0.0f, -0.5f, 0.0f});
+    floor->transform().localScale({40.0f, 1.0f, 40.0f});
+    floor->AddComponent<engine::BoxCollider>();
+
+    // The player's rig, its view camera carrying the gaze selector.
+    GameObject* rig = engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
+    if (rig == nullptr) return nullptr;
+    PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
+    engine::Camera* view = parts.viewCamera.get();
+    if (view == nullptr) return nullptr;
+    view->backgroundColor(Color{0.09f, 0.1f, 0.13f, 1.0f});
+    view->gameObject().AddComponent<MenuRaycasterSelect>();
+    return &view->gameObject();
 }
 
 void MenuGazeHud::BuildScreenParts(engine::Transform& canvas) {

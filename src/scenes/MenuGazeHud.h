@@ -5,12 +5,14 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// What the gaze needs on the screen and in the world: the view camera with the selector (until
-// the player's rig takes its place), the info line, the action button and the pointer.
+// What the gaze needs in the world and on the screen: the floor, the light and the player's rig
+// with the selector on its view camera; the info line, the action button and the pointer.
 class MenuGazeHud {
 public:
-    static constexpr float kEyeHeight = 1.6f;
+    // Where the rig's view stands above the floor; the boards are hung at this height.
+    static constexpr float kEyeHeight = 1.7f;
 
-    static engine::GameObject* BuildViewCamera();
+    // The view camera's object; null without the rig.
+    static engine::GameObject* BuildPlayer();
     static void BuildScreenParts(engine::Transform& canvas);
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/WeaponChange_Script.h"
 #include "data/LoadingPannel_Menager.h"
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
@@ -66,6 +67,18 @@ void BuildModeButtons(engine::Transform& canvas, Scene_Manager* manager) {
                      "LoadSceneHardCore");
 }
 
+// The loadout's three slot icons, which the player's weapon holder fills, along the bottom left.
+void BuildSlotIcons(engine::Transform& canvas) {
+    const char* tags[] = {WeaponChange_Script::kPrimaryIconTag, WeaponChange_Script::kSecondaryIconTag,
+                          WeaponChange_Script::kSpareIconTag};
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* icon = SceneKit::Panel(canvas, std::string(tags[i]) + " Icon", Color{1.0f, 1.0f, 1.0f, 0.3f},
+                                              {{0.0f, 0.0f}, {110.0f + 150.0f * static_cast<float>(i), 70.0f}, {130.0f, 80.0f}});
+        icon->gameObject().tag(tags[i]);
+        icon->raycastTarget(false);
+    }
+}
+
 }  // namespace
 
 void MenuScene::RegisterPrefabs() { MenuShopBoards::RegisterPrefabs(); }
@@ -75,7 +88,7 @@ void MenuScene::Build(engine::Scene&) {
     auto* sceneManager = managers->AddComponent<Scene_Manager>();
     SceneKit::Object("ShowUnlockerTier_Manager")->AddComponent<ShowUnlockerTier_Manager>();
     SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
-    MenuGazeHud::BuildViewCamera();
+    MenuGazeHud::BuildPlayer();
     MenuShopBoards::Build();
 
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
@@ -83,6 +96,7 @@ void MenuScene::Build(engine::Scene&) {
     BuildModeButtons(canvas->transform(), sceneManager);
     BuildTipLine(canvas->transform());
     MenuGazeHud::BuildScreenParts(canvas->transform());
+    BuildSlotIcons(canvas->transform());
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

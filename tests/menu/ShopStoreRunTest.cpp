@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,28 +21,15 @@
 #include "platform/input/InputScript.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServicesClient.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/window/Screen.h"
 #include "scenes/GameScenes.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
-
-// Stands in for the player's view until it comes to the menu: a drag turns the camera, a tenth
-// of a degree per pixel (right turns right, up looks up).
-class DragLookStandIn : public engine::Behaviour {
-public:
-    void Update() override {
-        for (const engine::Touch& touch : engine::Input::touches()) {
-            if (touch.phase != engine::TouchPhase::Moved) continue;
-            yaw += touch.deltaPosition.x * 0.1f;
-            pitch -= touch.deltaPosition.y * 0.1f;
-        }
-        transform().rotation(engine::Quaternion::Euler(pitch, yaw, 0.0f));
-    }
-    float yaw = 0.0f;
-    float pitch = 0.0f;
-};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,8 +38,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Whole headless runs from the first scene, signed in to a local store in a temporary folder, with
-// the menu's view turned by the stand-in look.
+// Whole headless runs from the first scene, signed in to a local store in a temporary folder.
 class ShopStoreRunTest : public DataFixture {
 protected:
     void TearDown() override {
@@ -77,11 +66,6 @@ protected:
         config.inputScript = std::move(parsed);
         engine::InstallSubsystems(runtime, config);
         GameScenes::RegisterAll();
-        engine::SceneManager::AddSceneLoaded([this](const std::string& name) {
-            if (name != SceneNames::kMenu) return;
-            menuLoadedAt = engine::Time::unscaledTime();
-            if (engine::GameObject* view = engine::GameObject::Find("View Camera")) look = view->AddComponent<DragLookStandIn>();
-        });
         ASSERT_TRUE(runtime.LoadSceneNow(GameScenes::FirstSceneName()));
         const int frames = static_cast<int>(seconds * 60.0);
         for (int i = 0; i < frames; ++i) {
@@ -96,8 +80,6 @@ protected:
     support::TemporaryFolder temporary;
     const std::filesystem::path& folder = temporary.Path();
     std::filesystem::path saved = folder / "a1" / "game_save_name";
-    float menuLoadedAt = -1.0f;
-    engine::Handle<DragLookStandIn> look;
     std::vector<std::pair<int, std::function<void()>>> checks;
 };
 
@@ -111,51 +93,91 @@ double Stored(const std::filesystem::path& path, const char* section, const char
     return value != nullptr && value->IsNumber() ? value->AsNumber() : -1;
 }
 
-// The menu opens at 10 s and shows the pistol's page a second later. The view starts straight
-// ahead at the stats board; the weapon buttons stand to the left.
-constexpr const char* kBuyM4DamageUpgrade = R"(
-# turn left and a little down, onto the M4's weapon button
-12.00 touch down 0 640 360
-12.05 touch move 0 540 358
-12.10 touch move 0 440 355
-12.15 touch move 0 340 352
-12.20 touch move 0 215 350
-12.30 touch up 0 215 350
-# the action button selects the M4's page
-12.60 touch down 1 1088 144
-12.70 touch up 1 1088 144
-# turn right and up, onto the damage row's upgrade button
-13.00 touch down 0 300 300
-13.05 touch move 0 460 318
-13.10 touch move 0 620 337
-13.15 touch move 0 780 356
-13.20 touch move 0 936 375
-13.30 touch up 0 936 375
-# the action button buys one damage step
-13.60 touch down 1 1088 144
-13.70 touch up 1 1088 144
-)";
+// The view's turn (yaw right, pitch down, in degrees) that looks from the eye at the target.
+engine::Vector2 TurnTowards(engine::Vector3 eye, engine::Vector3 target) {
+    const engine::Vector3 d = target - eye;
+    const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+    const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
+    return {yaw, pitch};
+}
+
+// Drags on the right half of the screen that turn the view by the angles given: the touch look
+// turns a fifteenth of a degree per pixel at 60 frames a second. Each drag is at most 300 pixels
+// wide, moved in steps a few frames apart.
+void AppendTurn(std::string& script, double& time, engine::Vector2 turn) {
+    constexpr float kPixelsPerDegree = 15.0f;
+    float dx = turn.x * kPixelsPerDegree;
+    float dy = -turn.y * kPixelsPerDegree;
+    char line[96];
+    while (std::fabs(dx) > 0.01f || std::fabs(dy) > 0.01f) {
+        const float stepX = std::clamp(dx, -300.0f, 300.0f);
+        const float stepY = std::clamp(dy, -200.0f, 200.0f);
+        float x = 960.0f - stepX / 2.0f, y = 360.0f - stepY / 2.0f;
+        std::snprintf(line, sizeof line, "%.2f touch down 0 %.2f %.2f\n", time, x, y);
+        script += line;
+        for (int i = 1; i <= 4; ++i) {
+            std::snprintf(line, sizeof line, "%.2f touch move 0 %.2f %.2f\n", time + 0.05 * i, x + stepX * i / 4.0f,
+                          y + stepY * i / 4.0f);
+            script += line;
+        }
+        std::snprintf(line, sizeof line, "%.2f touch up 0 %.2f %.2f\n", time + 0.3, x + stepX, y + stepY);
+        script += line;
+        dx -= stepX;
+        dy -= stepY;
+        time += 0.4;
+    }
+}
+
+// A tap on the on-screen action button (bottom right).
+void AppendActionTap(std::string& script, double& time) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%.2f touch down 1 1088 144\n%.2f touch up 1 1088 144\n", time, time + 0.1);
+    script += line;
+    time += 0.4;
+}
 
 TEST_F(ShopStoreRunTest, TheGazeBuysTheM4DamageUpgradeTheStoreHasItNextFrameAndTheNextRunLoadsIt) {
-    // A first run makes the account's saved game, and the menu's autosave stores the Shards it is given.
-    checks.emplace_back(630, [] { Player_Data::Shards(5000); });
+    // A first run makes the account's saved game, and the menu's autosave stores the Shards it is
+    // given. It also shows where the M4's weapon button and the damage row's upgrade button are.
+    engine::Vector3 eye, m4Button, damageButton;
+    checks.emplace_back(630, [&] {
+        Player_Data::Shards(5000);
+        eye = engine::Camera::main()->transform().position();
+        m4Button = engine::GameObject::Find("M4")->transform().position();
+        WeaponStats1* board = engine::FindObjectOfType<WeaponStats1>();
+        for (int i = 0; i < board->damage->transform().childCount(); ++i) {
+            engine::Transform* part = board->damage->transform().GetChild(i);
+            if (part->gameObject().GetComponent<engine::Button>() != nullptr) damageButton = part->position();
+        }
+    });
     Run("", 11.0);
     ASSERT_EQ(Stored(saved, "Player_Data", "Shards"), 5000);
     checks.clear();
     ResetAll();
 
+    // The menu opens at 10 s and shows the pistol's page a second later; the view starts straight
+    // ahead. Turn onto the M4's button, select its page, turn onto the damage upgrade, buy it.
+    std::string script;
+    double time = 12.0;
+    const engine::Vector2 toM4 = TurnTowards(eye, m4Button);
+    AppendTurn(script, time, toM4);
+    AppendActionTap(script, time);
+    AppendTurn(script, time, TurnTowards(eye, damageButton) - toM4);
+    AppendActionTap(script, time);
+    const int endFrame = static_cast<int>((time + 1.0) * 60.0);
+
     int boughtFrame = -1;
     int storedFrame = -1;
     int savedFrame = -1;
     engine::Handle<WeaponStats1> board;
-    for (int frame = 13 * 60; frame < 15 * 60; ++frame) {
+    for (int frame = 12 * 60; frame < endFrame; ++frame) {
         checks.emplace_back(frame, [&, frame] {
             if (boughtFrame < 0 && M4_Data::Damage() == 15) boughtFrame = frame;
             if (boughtFrame >= 0 && savedFrame < 0 && Player_Data::syncedPlayer) savedFrame = frame;
             if (storedFrame < 0 && Stored(saved, "M4_Data", "Damage") == 15) storedFrame = frame;
         });
     }
-    Run(kBuyM4DamageUpgrade, 15.0, [&] {
+    Run(script, endFrame / 60.0, [&] {
         EXPECT_EQ(ShopManager::weaponInfo, "M4Info");
         EXPECT_EQ(ShopManager::weaponProperty, "Damage");
         WeaponStats1* shown = WeaponStats1::Tagged("M4Info");
