@@ -11,6 +11,7 @@
 #include "platform/gfx/PngWriter.h"
 #include "platform/window/Window.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
+#include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/EffectsDrawer.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GlRenderTarget.h"
@@ -64,7 +65,9 @@ void RenderSystem::BeginFrame() {
 void RenderSystem::Render() {
     if (!ok()) return;
     stats_.AddFrame(Time::unscaledDeltaTime());
+    DrawCalls::Take();
     DrawFrame();
+    stats_.drawCalls(DrawCalls::Take());
     Present();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
+#include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/Shaders.h"
 
@@ -164,6 +165,7 @@ void SceneDrawer::DrawSky(const Matrix4x4& viewProjection) {
     Uniform(skyAt_.ground, RenderSettings::skyGroundColor());
     glBindVertexArray(resources_.emptyVertexArray());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCalls::Count();
     glDepthMask(GL_TRUE);
 }
 
@@ -230,6 +232,7 @@ void SceneDrawer::DrawItem(const Item& item) {
     glBindTexture(GL_TEXTURE_2D, item.texture);
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    DrawCalls::Count();
 }
 
 }  // namespace engine
