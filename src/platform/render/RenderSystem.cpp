@@ -29,7 +29,8 @@ bool DrawsEarlier(const Camera* a, const Camera* b) {
     const bool aTarget = a->targetTexture() != nullptr;
     const bool bTarget = b->targetTexture() != nullptr;
     if (aTarget != bTarget) return aTarget;
-    return a->depth() < b->depth();
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return CreatedEarlier(a, b);
 }
 
 }  // namespace
@@ -42,6 +43,7 @@ RenderSystem::RenderSystem(std::shared_ptr<Window> window)
       batch_(std::make_unique<GlBatch>(resources_->whiteTexture())),
       effects_(std::make_unique<EffectsDrawer>(*batch_, *resources_)),
       ui_(std::make_unique<UiDrawer>(*batch_, *resources_)),
+      overlayText_(std::make_unique<TextDrawer>(*batch_, *resources_)),
       frame_(std::make_unique<GlRenderTarget>()) {
     if (!scene_->ok()) error_ = scene_->error();
     else if (!occlusion_->ok()) error_ = occlusion_->error();
@@ -82,9 +84,12 @@ void RenderSystem::DrawFrame() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     CollectFrame(false);
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), DrawsEarlier);
-    for (Camera* camera : cameras) DrawCameraInto(*camera);
+    // Drawing may enable or disable cameras (Camera::Render from a behaviour), so the
+    // order is taken first.
+    const std::vector<Camera*>& enabled = Camera::Enabled().Snapshot();
+    cameras_.assign(enabled.begin(), enabled.end());
+    std::sort(cameras_.begin(), cameras_.end(), DrawsEarlier);
+    for (Camera* camera : cameras_) DrawCameraInto(*camera);
     frame_->Bind();
     DrawScreenCanvases();
     if (overlayVisible()) DrawOverlay();
@@ -95,7 +100,7 @@ void RenderSystem::CollectFrame(bool force) {
     const std::int64_t frame = Time::frameCount();
     if (!force && collectedFrame_ == frame) return;
     Scene& scene = Runtime::Current().scene();
-    scene_->Collect(scene);
+    scene_->Collect();
     effects_->Collect(scene);
     uiItems_.clear();
     if (UISystem* ui = UISystem::Current()) ui->CollectDrawList(uiItems_);
@@ -175,8 +180,7 @@ void RenderSystem::DrawOverlay() {
     const float top = std::round(frame_->height() - size - pad * 4);
     batch_->UseWhite();
     batch_->Rect(left, top, left + width + pad * 2, top + size + pad * 2, Color{0, 0, 0, 0.6f});
-    TextDrawer text(*batch_, *resources_);
-    text.Line(*font, line, size, left + pad, std::round(top + pad + size * 0.8f), Color{0.7f, 1.0f, 0.7f});
+    overlayText_->Line(*font, line, size, left + pad, std::round(top + pad + size * 0.8f), Color{0.7f, 1.0f, 0.7f});
     batch_->End();
     glDisable(GL_BLEND);
 }
