@@ -99,9 +99,8 @@ void RenderSystem::CollectFrame(bool force) {
     if (!Runtime::Exists()) return;
     const std::int64_t frame = Time::frameCount();
     if (!force && collectedFrame_ == frame) return;
-    Scene& scene = Runtime::Current().scene();
     scene_->Collect();
-    effects_->Collect(scene);
+    effects_->Collect();
     uiItems_.clear();
     if (UISystem* ui = UISystem::Current()) ui->CollectDrawList(uiItems_);
     collectedFrame_ = force ? -1 : frame;
