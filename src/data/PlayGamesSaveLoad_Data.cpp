@@ -5,10 +5,10 @@
 #include "data/Player_Data.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/text/Utf8.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/SavedGameClient.h"
 #include "platform/services/SavedGameMetadataUpdate.h"
+#include "platform/text/Utf8.h"
 
 using engine::Log;
 using engine::SavedGameBytes;

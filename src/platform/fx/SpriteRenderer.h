@@ -2,8 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/math/Color.h"
 #include "platform/gfx/Sprite.h"
+#include "platform/math/Color.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/gfx/RenderTexture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/gfx/RenderTexture.h"
 
 namespace engine {
 

@@ -6,10 +6,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
-#include "platform/text/Font.h"
 #include "platform/gfx/PngWriter.h"
-#include "platform/window/Window.h"
+#include "platform/render/Camera.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
 #include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/EffectsDrawer.h"
@@ -19,7 +17,9 @@
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/TextDrawer.h"
 #include "platform/render/gl/UiDrawer.h"
+#include "platform/text/Font.h"
 #include "platform/ui/UISystem.h"
+#include "platform/window/Window.h"
 
 namespace engine {
 

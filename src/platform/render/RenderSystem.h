@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/Subsystem.h"
-#include "platform/render/FrameStats.h"
 #include "platform/gfx/GraphicsDevice.h"
+#include "platform/render/FrameStats.h"
 
 namespace engine {
 

@@ -79,8 +79,10 @@ const std::vector<Canvas*>& UISystem::SortedCanvases() {
         if (a->isScreenSpace() != b->isScreenSpace()) return !a->isScreenSpace();
         return a->sortingOrder() < b->sortingOrder();
     };
-    for (std::size_t i = 1; i < sorted_.size(); ++i)
-        for (std::size_t j = i; j > 0 && drawsEarlier(sorted_[j], sorted_[j - 1]); --j) std::swap(sorted_[j], sorted_[j - 1]);
+    for (std::size_t i = 1; i < sorted_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && drawsEarlier(sorted_[j], sorted_[j - 1]); --j)
+            std::swap(sorted_[j], sorted_[j - 1]);
+    }
     return sorted_;
 }
 

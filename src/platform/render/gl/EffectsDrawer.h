@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx/Texture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/gfx/Texture.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GpuResources.h"
 

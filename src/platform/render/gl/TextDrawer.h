@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/text/Font.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GpuResources.h"
+#include "platform/text/Font.h"
 
 namespace engine {
 
