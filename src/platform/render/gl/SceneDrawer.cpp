@@ -50,7 +50,7 @@ struct Frustum {
 // Opaque surfaces of one mesh and texture together, the nearest first within them.
 template <class Item>
 bool OpaqueOrder(const Item* a, const Item* b) {
-    if (a->mesh != b->mesh) return a->mesh < b->mesh;
+    if (a->drawn != b->drawn) return a->drawn < b->drawn;
     if (a->texture != b->texture) return a->texture < b->texture;
     return a->distance < b->distance;
 }
@@ -68,6 +68,14 @@ SceneDrawer::SceneDrawer(GpuResources& resources)
     skyAt_ = {sky_.Location("uInverseViewProjection"), sky_.Location("uZenith"), sky_.Location("uHorizon"),
               sky_.Location("uGround")};
     glGenBuffers(1, &instanceBuffer_);
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
+        farShapes_.push_back({Mesh::Primitive(type).get(), Mesh::FarPrimitive(type)});
+}
+
+const GpuResources::GpuMesh* SceneDrawer::FarMeshOf(const Mesh& mesh) {
+    for (const FarShape& shape : farShapes_)
+        if (shape.near == &mesh) return &resources_.MeshFor(shape.far);
+    return nullptr;
 }
 
 SceneDrawer::~SceneDrawer() { glDeleteBuffers(1, &instanceBuffer_); }
@@ -92,6 +100,7 @@ void SceneDrawer::Collect() {
         Item item;
         item.world = &renderer->world(*mesh);
         item.mesh = &resources_.MeshFor(mesh);
+        item.farMesh = FarMeshOf(*mesh);
         item.material = material;
         item.texture = resources_.TextureFor(material->mainTexture());
         item.layer = renderer->gameObject().layer();
@@ -116,11 +125,20 @@ void SceneDrawer::Draw(const Camera& camera, const GlRenderTarget& target, Ambie
 
     const Frustum frustum(viewProjection);
     const Vector3 eye = camera.transform().position();
+    // A bounding sphere closer to the eye than this, times its radius, is more than
+    // kFarPixels across in the view; below that the coarse shape looks the same.
+    constexpr float kFarPixels = 24.0f;
+    const float pixelsPerRadius = camera.orthographic()
+                                      ? 0.0f
+                                      : static_cast<float>(h) / Mathf::Tan(camera.fieldOfView() * Mathf::Deg2Rad * 0.5f);
     opaque_.clear();
     transparent_.clear();
     for (Item& item : items_) {
         if (!camera.SeesLayer(item.layer) || !frustum.SeesSphere(item.world->centre, item.world->radius)) continue;
         item.distance = (item.world->centre - eye).sqrMagnitude();
+        const float across = item.world->radius * pixelsPerRadius;
+        const bool far = item.farMesh != nullptr && across * across < kFarPixels * kFarPixels * item.distance;
+        item.drawn = far ? item.farMesh : item.mesh;
         (item.material->transparent() ? transparent_ : opaque_).push_back(&item);
     }
     std::sort(opaque_.begin(), opaque_.end(), OpaqueOrder<Item>);
@@ -163,7 +181,8 @@ void SceneDrawer::Draw(const Camera& camera, const GlRenderTarget& target, Ambie
 
 void SceneDrawer::AddRuns(const std::vector<const Item*>& items, std::vector<Run>& runs) {
     for (const Item* item : items) {
-        const bool joins = !runs.empty() && ordered_.back()->mesh == item->mesh && ordered_.back()->texture == item->texture &&
+        const Item* last = ordered_.empty() ? nullptr : ordered_.back();
+        const bool joins = !runs.empty() && last->drawn == item->drawn && last->texture == item->texture &&
                            runs.back().first + runs.back().count == ordered_.size();
         if (joins) ++runs.back().count;
         else runs.push_back({ordered_.size(), 1, item->distance});
@@ -207,7 +226,7 @@ void SceneDrawer::DrawRun(const Run& run) {
     glUniform1i(at_.textured, first.texture != resources_.whiteTexture() ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, first.texture);
-    glBindVertexArray(first.mesh->vao);
+    glBindVertexArray(first.drawn->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // The instance attributes point at this run's part of the buffer.
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
@@ -229,7 +248,7 @@ void SceneDrawer::DrawRun(const Run& run) {
                               reinterpret_cast<const void*>(base + a.offset));
         glVertexAttribDivisor(a.location, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, first.drawn->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(run.count));
     DrawCalls::Count();
 }

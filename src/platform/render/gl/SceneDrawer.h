@@ -40,6 +40,10 @@ private:
     struct Item {
         const MeshRenderer::WorldCache* world = nullptr;
         const GpuResources::GpuMesh* mesh = nullptr;
+        // A coarser mesh of the same shape, for when it is a few pixels across; or null.
+        const GpuResources::GpuMesh* farMesh = nullptr;
+        // The one of them drawn for the camera at hand.
+        const GpuResources::GpuMesh* drawn = nullptr;
         const Material* material = nullptr;
         GLuint texture = 0;
         int layer = 0;
@@ -69,7 +73,15 @@ private:
     void UploadInstances();
     void DrawRun(const Run& run);
 
+    // The round primitives and their far versions.
+    struct FarShape {
+        const Mesh* near;
+        std::shared_ptr<Mesh> far;
+    };
+    const GpuResources::GpuMesh* FarMeshOf(const Mesh& mesh);
+
     GpuResources& resources_;
+    std::vector<FarShape> farShapes_;
     GlProgram surface_;
     GlProgram sky_;
     GLuint instanceBuffer_ = 0;
