@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "data/Scene_Manager.h"
 #include "platform/EngineSetup.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/gfx/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/CloudDirectory.h"
 #include "platform/services/GameServices.h"
@@ -21,6 +23,7 @@
 #include "platform/services/StoreNames.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
+#include "WindowResizer.h"
 
 namespace {
 
@@ -62,6 +65,14 @@ constexpr double kShortestFrame = 1.0 / 240.0;
 // A frame after a stall (a debugger, a dragged window) counts as this long at most.
 constexpr double kLongestFrame = 0.25;
 
+// A screenshot replaces only a regular file (or makes a new one); false with the reason printed.
+bool ScreenshotPathAllowed(const std::string& path) {
+    std::string why;
+    if (engine::PngWriter::CanWriteOver(path, why)) return true;
+    std::fprintf(stderr, "gravenmoor: --screenshot refused: %s; give a new path or a regular file\n", why.c_str());
+    return false;
+}
+
 bool StopAfterThisFrame(const Options& options, long long frames) {
     if (options.frames && frames >= *options.frames) return true;
     return options.seconds && engine::Runtime::Current().clock().time + 1e-9 >= *options.seconds;
@@ -76,6 +87,7 @@ int GameMain::Run(const Options& options) {
         std::fprintf(stderr, "gravenmoor: --screenshot needs a window; with no display, run with SDL_VIDEODRIVER=offscreen instead of --headless\n");
         return 2;
     }
+    if (!options.screenshot.empty() && !ScreenshotPathAllowed(options.screenshot)) return 2;
     if (!InstallGameServices(options)) return 2;
     std::shared_ptr<engine::Window> window;
     if (!options.headless) {
@@ -99,6 +111,9 @@ int GameMain::Run(const Options& options) {
         }
         config.inputScript = std::move(script);
     }
+    // A script's screen lines size the window itself, so the picture fills it.
+    std::optional<WindowResizer> resizer;
+    if (window && config.inputScript) resizer.emplace(window);
     engine::InstallSubsystems(runtime, config);
     engine::RenderSystem* renderer = runtime.GetSubsystem<engine::RenderSystem>();
     if (renderer && !renderer->ok()) {
@@ -118,7 +133,10 @@ int GameMain::Run(const Options& options) {
     int status = 0;
     if (renderer && !options.screenshot.empty()) {
         std::string error;
-        if (!renderer->WriteScreenshot(options.screenshot, error)) {
+        // What the path is may have changed while the game ran.
+        if (!ScreenshotPathAllowed(options.screenshot)) {
+            status = 2;
+        } else if (!renderer->WriteScreenshot(options.screenshot, error)) {
             std::fprintf(stderr, "gravenmoor: screenshot not written: %s\n", error.c_str());
             status = 1;
         }

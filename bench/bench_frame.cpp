@@ -1,9 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/EngineSetup.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -21,29 +17,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "AllocationCount.h"
 
 using namespace engine;
-
-// Counts heap allocations, to show the warm frame makes none.
-static std::atomic<long long> g_allocations{0};
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new above takes its memory from malloc, so free is the match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
 class Busy : public Behaviour {
 public:
-    Busy() { RegisterMethod("Ping", [this] { ++pings; }); }
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::Of<Busy>({{"Ping", &Busy::Ping}});
+        return table;
+    }
+    void Ping() { ++pings; }
     void Update() override { transform().Translate({0.0f, 0.0f, 0.001f}); }
     void FixedUpdate() override { ++steps; }
     Routine Wait() {
@@ -82,8 +68,45 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
+// Holds state and answers calls, but defines no frame phase, as most of a scene's parts do.
+class Idle : public Behaviour {
+public:
+    int pokes = 0;
+};
+
+// The same 2,000 behaviours, half of which define no frame phase.
+void BM_HeadlessFrameHalfIdle(benchmark::State& state) {
+    Runtime runtime;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* o = GameObject::Create("part");
+        if (i % 2 == 0) o->AddComponent<Busy>();
+        else o->AddComponent<Idle>();
+    }
+    TimeWarmFrames(state, runtime, 10);
+}
+BENCHMARK(BM_HeadlessFrameHalfIdle)->Unit(benchmark::kMicrosecond);
+
+// CancelInvoke then IsInvoking on one object while 5,000 calls wait on 1,000 others.
+void BM_CancelInvokeAmongManyPending(benchmark::State& state) {
+    Runtime runtime;
+    std::vector<Busy*> others;
+    for (int i = 0; i < 1000; ++i) others.push_back(GameObject::Create("other")->AddComponent<Busy>());
+    for (int round = 0; round < 5; ++round)
+        for (Busy* b : others) b->InvokeRepeating("Ping", 1000.0f, 1.0f);
+    Busy* mine = GameObject::Create("mine")->AddComponent<Busy>();
+    mine->Invoke("Ping", 1000.0f);
+    runtime.RunFrame(1.0 / 60.0);
+    bool invoking = false;
+    for (auto _ : state) {
+        mine->CancelInvoke("Ping");
+        invoking = mine->IsInvoking("Ping");
+        benchmark::DoNotOptimize(invoking);
+    }
+}
+BENCHMARK(BM_CancelInvokeAmongManyPending)->Unit(benchmark::kNanosecond);
+
 // A looping state that plays on and on.
-AnimatorControllerPtr Idle() {
+AnimatorControllerPtr IdleController() {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "Idle";
     clip->length = 1.0f;
@@ -119,7 +142,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) {
         GameObject* walker = GameObject::Create("walker");
         walker->AddComponent<Busy>();
-        walker->AddComponent<Animator>()->runtimeAnimatorController(Idle());
+        walker->AddComponent<Animator>()->runtimeAnimatorController(IdleController());
         walker->AddComponent<TrailRenderer>();
         auto* sparks = walker->AddComponent<ParticleSystem>();
         sparks->main.startLifetime = 0.5f;

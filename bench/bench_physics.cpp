@@ -10,9 +10,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsParticleProbe.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "AllocationCount.h"
 
 using namespace engine;
 
@@ -62,6 +65,18 @@ Quaternion DropTurn(int i) { return Quaternion::Euler(15.0f * static_cast<float>
 
 // ---- through the engine ----
 
+// Hears every contact of its limb, as the zombies' hit reactions do.
+class ContactListener : public Behaviour {
+public:
+    void OnCollisionEnter(const Collision& c) override { points += static_cast<int>(c.contacts.size()); }
+    void OnCollisionStay(const Collision& c) override { points += static_cast<int>(c.contacts.size()); }
+    int points = 0;
+};
+
+bool g_listeningLimbs = false;
+// The bodies of the scene built last.
+std::vector<Handle<Rigidbody>> g_bodies;
+
 void BuildRagdoll(int index) {
     GameObject* root = GameObject::Create("Zombie");
     root->transform().position(DropPoint(index));
@@ -81,6 +96,8 @@ void BuildRagdoll(int index) {
         capsule->direction(part.direction);
         bodies[p] = o->AddComponent<Rigidbody>();
         bodies[p]->mass(kMass);
+        if (g_listeningLimbs) o->AddComponent<ContactListener>();
+        g_bodies.emplace_back(bodies[p]);
         objects[p] = o;
         if (part.parent >= 0) {
             auto* joint = o->AddComponent<CharacterJoint>();
@@ -91,10 +108,13 @@ void BuildRagdoll(int index) {
 }
 
 void BuildScene(int ragdolls) {
+    g_bodies.clear();
     GameObject* floor = GameObject::Create("Floor");
     floor->transform().position({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size({100, 1, 100});
     for (int i = 0; i < ragdolls; ++i) BuildRagdoll(i);
+    // Moved by code every frame, as the player's camera is; it has no collider.
+    GameObject::Create("Player");
 }
 
 class EngineScene {
@@ -108,17 +128,33 @@ public:
     void Reload() {
         runtime_.LoadSceneNow("bench");
         steps_ = 0;
+        player_ = Handle<GameObject>(GameObject::Find("Player"));
     }
+    // A transform written by code, far from any collider.
+    void MovePlayer(float x) { player_->transform().position({x, 1.7f, -20.0f}); }
     void Step() {
         runtime_.RunFrame(kStep);
         ++steps_;
     }
     int steps() const { return steps_; }
+    int awake() const {
+        int count = 0;
+        for (const Handle<Rigidbody>& b : g_bodies) count += b->IsSleeping() ? 0 : 1;
+        return count;
+    }
+    // Bodies moving or turning faster than sleep allows: what keeps a pile awake.
+    int restless() const {
+        int count = 0;
+        for (const Handle<Rigidbody>& b : g_bodies)
+            count += b->velocity().magnitude() > 0.1f || b->angularVelocity().magnitude() > 0.15f ? 1 : 0;
+        return count;
+    }
 
 private:
     Runtime runtime_;
     int ragdolls_;
     int steps_ = 0;
+    Handle<GameObject> player_;
 };
 
 // Times steps of a dropped pile; every kStepsPerDrop steps the pile is dropped again, untimed.
@@ -138,31 +174,131 @@ void StepDrops(benchmark::State& state) {
 void BM_EngineRagdollStep(benchmark::State& state) { StepDrops<EngineScene>(state); }
 BENCHMARK(BM_EngineRagdollStep)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// Queries among 60 ragdolls half way through their fall.
+// Queries among 60 ragdolls half way through their fall; with Arg 1 a transform is
+// written by code before every query, as the game moves its player between queries.
 void BM_EngineRay100(benchmark::State& state) {
     EngineScene scene(60);
     for (int i = 0; i < 40; ++i) scene.Step();
+    bool write = state.range(0) != 0;
     RaycastHit hit;
     int hits = 0;
+    float x = 0.0f;
+    long long before = g_allocations.load();
     for (auto _ : state) {
+        if (write) scene.MovePlayer(x += 0.01f);
         hits += Physics::Raycast({-5, 0.4f, 2.0f}, {1, 0, 0.05f}, hit, 100.0f) ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }
+    state.counters["allocs_per_query"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["hit"] = hits > 0 ? 1 : 0;
 }
-BENCHMARK(BM_EngineRay100)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EngineRay100)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_EngineOverlapSphere20(benchmark::State& state) {
     EngineScene scene(60);
     for (int i = 0; i < 40; ++i) scene.Step();
+    bool write = state.range(0) != 0;
     std::vector<Handle<Collider>> found;
+    Physics::OverlapSphereNonAlloc({2.5f, 0.5f, 4.0f}, 20.0f, found);
+    float x = 0.0f;
+    long long before = g_allocations.load();
     for (auto _ : state) {
+        if (write) scene.MovePlayer(x += 0.01f);
         Physics::OverlapSphereNonAlloc({2.5f, 0.5f, 4.0f}, 20.0f, found);
         benchmark::DoNotOptimize(found.data());
     }
+    state.counters["allocs_per_query"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["colliders"] = static_cast<double>(found.size());
 }
-BENCHMARK(BM_EngineOverlapSphere20)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EngineOverlapSphere20)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Steps of 60 ragdolls whose every limb hears its contacts, once the pile has landed:
+// the time and the allocations of a step with its contact callbacks.
+void BM_EngineListenedStep60(benchmark::State& state) {
+    g_listeningLimbs = true;
+    EngineScene scene(60);
+    g_listeningLimbs = false;
+    for (int i = 0; i < 60; ++i) scene.Step();
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        if (scene.steps() == kStepsPerDrop) {
+            state.PauseTiming();
+            long long paused = g_allocations.load();
+            scene.Reload();
+            for (int i = 0; i < 60; ++i) scene.Step();
+            before += g_allocations.load() - paused;
+            state.ResumeTiming();
+        }
+        scene.Step();
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EngineListenedStep60)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+// The collision of 500 particles with 60 fallen ragdolls, over one frame: each moves
+// 0.1 to 0.3 m from a point in the pile's box. Arg 0 asks the physics probe as a
+// particle system does (one gather for the system's box, then each segment against the
+// shapes found); Arg 1 casts one ray per particle, for comparison.
+void BM_ParticleCollision500(benchmark::State& state) {
+    constexpr int kParticles = 500;
+    EngineScene scene(60);
+    for (int i = 0; i < 100; ++i) scene.Step();
+    std::vector<Vector3> starts;
+    std::vector<Vector3> ends;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    Vector3 low{1e9f, 1e9f, 1e9f};
+    Vector3 high{-1e9f, -1e9f, -1e9f};
+    for (int i = 0; i < kParticles; ++i) {
+        Vector3 start{-0.5f + 6.0f * next(), 2.0f * next(), -0.5f + 10.0f * next()};
+        Vector3 move = Vector3{next() - 0.5f, -next(), next() - 0.5f}.normalized() * (0.1f + 0.2f * next());
+        starts.push_back(start);
+        ends.push_back(start + move);
+        low = Vector3::Min(low, Vector3::Min(start, start + move));
+        high = Vector3::Max(high, Vector3::Max(start, start + move));
+    }
+    PhysicsParticleProbe probe;
+    bool rays = state.range(0) != 0;
+    RaycastHit hit;
+    ParticleHit particleHit;
+    int hits = 0;
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        if (!rays) probe.Gather(low, high, ~0);
+        for (int i = 0; i < kParticles; ++i) {
+            Vector3 move = ends[i] - starts[i];
+            hits += rays ? Physics::Raycast(starts[i], move, hit, move.magnitude())
+                         : probe.SegmentHit(starts[i], ends[i], particleHit);
+        }
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["hits_per_step"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ParticleCollision500)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+// A read of the world position of a transform at the given depth, when nothing moved.
+void BM_TransformPositionAtDepth(benchmark::State& state) {
+    Runtime runtime;
+    Transform* t = &GameObject::Create("Root")->transform();
+    t->position({1, 2, 3});
+    t->rotation(Quaternion::Euler(10, 20, 30));
+    for (int level = 0; level < state.range(0); ++level) {
+        Transform* child = &GameObject::Create("Limb")->transform();
+        child->SetParent(t, false);
+        child->localPosition({0.1f, 0.3f, 0.0f});
+        child->localRotation(Quaternion::Euler(5, 0, 15));
+        t = child;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(t->position());
+}
+BENCHMARK(BM_TransformPositionAtDepth)->Arg(0)->Arg(5)->Unit(benchmark::kNanosecond);
 
 // ---- the same scene written directly against Bullet ----
 
@@ -202,6 +338,12 @@ public:
         ++steps_;
     }
     int steps() const { return steps_; }
+    int awake() const {
+        int count = 0;
+        // The floor comes first; it does not count.
+        for (std::size_t i = 1; i < bodies_.size(); ++i) count += bodies_[i]->getActivationState() == ISLAND_SLEEPING ? 0 : 1;
+        return count;
+    }
 
 private:
     btRigidBody* AddBody(btCollisionShape& shape, float mass, const btTransform& pose) {
@@ -269,6 +411,35 @@ private:
 
 void BM_BulletRagdollStep(benchmark::State& state) { StepDrops<BulletScene>(state); }
 BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// 60 ragdolls dropped, stepped until every body sleeps (or 3,000 steps, 60 s of game
+// time): how many steps that takes, and the mean step over the whole settling.
+template <class DropScene>
+void Settle(benchmark::State& state) {
+    constexpr int kMostSteps = 3000;
+    for (auto _ : state) {
+        DropScene scene(60);
+        using Clock = std::chrono::steady_clock;
+        auto start = Clock::now();
+        int awake = scene.awake();
+        while (awake > 0 && scene.steps() < kMostSteps) {
+            scene.Step();
+            awake = scene.awake();
+        }
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["steps"] = scene.steps();
+        state.counters["awake_at_end"] = awake;
+        if constexpr (requires { scene.restless(); }) state.counters["restless_at_end"] = scene.restless();
+        state.counters["ms_per_step"] = seconds / scene.steps() * 1e3;
+    }
+}
+
+void BM_EngineSettle60(benchmark::State& state) { Settle<EngineScene>(state); }
+BENCHMARK(BM_EngineSettle60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BulletSettle60(benchmark::State& state) { Settle<BulletScene>(state); }
+BENCHMARK(BM_BulletSettle60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The two 30-ragdoll scenes stepped in turn, one step each, so that both meet the same
 // machine; the counters give each one's mean step in microseconds.

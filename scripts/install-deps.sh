@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libsdl2-dev nlohmann-json3-dev libstb-dev
+  libbullet-dev libsdl2-dev libasound2-dev nlohmann-json3-dev libstb-dev
   libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
 )
 

@@ -7,7 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/services/GameServicesClient.h"
 
-LoadStartData::LoadStartData() { RegisterMethod("LoadMainMenu", [this] { LoadMainMenu(); }); }
+const engine::MethodTable& LoadStartData::methods() const {
+    static const auto table = engine::MethodTable::Of<LoadStartData>({{"LoadMainMenu", &LoadStartData::LoadMainMenu}});
+    return table;
+}
 
 void LoadStartData::Update() {
     if (dontLoad || loaded) return;
@@ -20,6 +23,24 @@ void LoadStartData::Update() {
     } else if (PlayGamesSaveLoad_Data::Instance().startupLoadGivenUp) {
         // The cloud load failed for good: the menu opens with the record as it is.
         Schedule();
+    } else {
+        ReportWait();
+    }
+}
+
+void LoadStartData::ReportWait() {
+    if (waitReported_) return;
+    const float now = engine::Time::unscaledTime();
+    if (waitingSince_ < 0.0f) waitingSince_ = now;
+    if (Player_Data::_player == Player_Data::kPlaceholderPlayerId) {
+        // The start-up scene signs in before it loads this one; started here, nobody ever does.
+        engine::Log::Warning("Waiting for the sign-in before the menu opens; it begins in the start-up scene _Scene00, "
+                             "which this run did not pass through");
+        waitReported_ = true;
+    } else if (now - waitingSince_ >= kMenuDelaySeconds) {
+        // A slow store is normal for a moment; this long is worth a line.
+        engine::Log::Warning("Waiting for the saved game of " + Player_Data::_player + " to load before the menu opens");
+        waitReported_ = true;
     }
 }
 

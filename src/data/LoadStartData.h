@@ -12,10 +12,15 @@ public:
     // Set in the scene: the component does nothing.
     bool dontLoad = false;
 
-    LoadStartData();
+    const engine::MethodTable& methods() const override;
     void Update() override;
     void LoadMainMenu();
 
 private:
     void Schedule();
+    // Says once in the log what the menu waits for, so a stalled start is not silent.
+    void ReportWait();
+
+    float waitingSince_ = -1.0f;
+    bool waitReported_ = false;
 };

@@ -7,7 +7,11 @@
 #include "platform/services/GameServices.h"
 #include "platform/ui/Text.h"
 
-PlayGames_Script::PlayGames_Script() { RegisterMethod("LoadNDataScene", [this] { LoadNDataScene(); }); }
+const engine::MethodTable& PlayGames_Script::methods() const {
+    static const auto table =
+        engine::MethodTable::Of<PlayGames_Script>({{"LoadNDataScene", &PlayGames_Script::LoadNDataScene}});
+    return table;
+}
 
 void PlayGames_Script::Awake() { engine::VR::stereoEnabled(false); }
 

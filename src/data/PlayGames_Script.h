@@ -13,7 +13,7 @@ public:
     // Set in the scene; not used.
     bool defUlts = false;
 
-    PlayGames_Script();
+    const engine::MethodTable& methods() const override;
     void Awake() override;
     void Start() override;
     void LoadNDataScene();

@@ -4,16 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "data/AK47_Data.h"
-#include "data/DoubleBarrel_Data.h"
-#include "data/Glock_Data.h"
-#include "data/M110_Data.h"
-#include "data/M4_Data.h"
 #include "data/PlayGamesSaveLoad_Data.h"
 #include "data/SaveFields.h"
 #include "data/Skill_Data.h"
-#include "data/Sniper_Data.h"
-#include "data/Thompson_Data.h"
+#include "data/WeaponRecords.h"
 #include "platform/core/Log.h"
 #include "platform/math/IntMath.h"
 
@@ -48,23 +42,32 @@ const SaveFields::Field kRecordFields[] = {
     {"BaseHitpoints", &Player_Data::_baseHitpointsDefault},
 };
 
+using ReadSection = bool (*)(const JsonObject&);
+
 struct SectionReader {
     const char* key;
-    bool (*read)(const JsonObject&);
+    ReadSection read;
 };
 
-const SectionReader kSectionReaders[] = {
-    {AK47_Data::kTable.weapon, &AK47_Data::InputJsonToPropertiesWeapons},
-    {Glock_Data::kTable.weapon, &Glock_Data::InputJsonToPropertiesWeapons},
-    {M4_Data::kTable.weapon, &M4_Data::InputJsonToPropertiesWeapons},
-    {DoubleBarrel_Data::kTable.weapon, &DoubleBarrel_Data::InputJsonToPropertiesWeapons},
-    {M110_Data::kTable.weapon, &M110_Data::InputJsonToPropertiesWeapons},
-    {Thompson_Data::kTable.weapon, &Thompson_Data::InputJsonToPropertiesWeapons},
-    {Sniper_Data::kTable.weapon, &Sniper_Data::InputJsonToPropertiesWeapons},
+constexpr auto kWeaponSectionReaders = WeaponRecords::Collect(
+    []<class R>() { return SectionReader{R::kTable.weapon, &R::InputJsonToPropertiesWeapons}; });
+
+const SectionReader kRecordSectionReaders[] = {
     {"Player_Data", &Player_Data::InputJsonToProperties},
     {"BoughtCrosshairs", &Player_Data::InputJsonToBoughtCrosshairs},
     {"Skill_Data", &Skill_Data::InputJsonToPropertiesWeapons},
 };
+
+// The reader of a top-level key of the document, or null for a key it does not know.
+ReadSection ReaderOf(std::string_view key) {
+    for (const SectionReader& reader : kWeaponSectionReaders) {
+        if (key == reader.key) return reader.read;
+    }
+    for (const SectionReader& reader : kRecordSectionReaders) {
+        if (key == reader.key) return reader.read;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -95,13 +98,7 @@ void Player_Data::BoughtCrosshairs(const std::vector<int>& value) {
 }
 
 void Player_Data::CheckBoughtWeapons() {
-    boughtWeapons[Glock_Data::_weaponID] = Glock_Data::BuyWeapon();
-    boughtWeapons[DoubleBarrel_Data::_weaponID] = DoubleBarrel_Data::BuyWeapon();
-    boughtWeapons[Thompson_Data::_weaponID] = Thompson_Data::BuyWeapon();
-    boughtWeapons[M4_Data::_weaponID] = M4_Data::BuyWeapon();
-    boughtWeapons[AK47_Data::_weaponID] = AK47_Data::BuyWeapon();
-    boughtWeapons[Sniper_Data::_weaponID] = Sniper_Data::BuyWeapon();
-    boughtWeapons[M110_Data::_weaponID] = M110_Data::BuyWeapon();
+    WeaponRecords::ForEach([]<class R>() { boughtWeapons[R::_weaponID] = R::BuyWeapon(); });
 }
 
 void Player_Data::LoadGame() {
@@ -164,19 +161,14 @@ void Player_Data::OutputToJsonString() {
     out.Set("BaseHitpoints", BaseHitpoints());
     for (int id : BoughtCrosshairs()) crossHairOutputJson.Set(std::to_string(id), id);
 
-    allItems.Set(AK47_Data::kTable.weapon, AK47_Data::OutputToJsonString());
-    allItems.Set(Glock_Data::kTable.weapon, Glock_Data::OutputToJsonString());
-    allItems.Set(M4_Data::kTable.weapon, M4_Data::OutputToJsonString());
-    allItems.Set(DoubleBarrel_Data::kTable.weapon, DoubleBarrel_Data::OutputToJsonString());
-    allItems.Set(M110_Data::kTable.weapon, M110_Data::OutputToJsonString());
-    allItems.Set(Thompson_Data::kTable.weapon, Thompson_Data::OutputToJsonString());
-    allItems.Set(Sniper_Data::kTable.weapon, Sniper_Data::OutputToJsonString());
+    WeaponRecords::ForEach([]<class R>() { allItems.Set(R::kTable.weapon, R::OutputToJsonString()); });
     allItems.Set("Player_Data", outputPlayerJson);
     allItems.Set("BoughtCrosshairs", crossHairOutputJson);
     allItems.Set("Skill_Data", Skill_Data::OutputToJsonString());
 }
 
 bool Player_Data::JsonLoader(std::string_view cloudSave) {
+    SaveFields::TakeUnparsed();  // what readers called on their own left behind is not this load's
     bool readable = true;
     if (cloudSave.empty()) {
         // A saved game never written: it receives the record as it stands.
@@ -187,6 +179,11 @@ bool Player_Data::JsonLoader(std::string_view cloudSave) {
         engine::Log::Error("Save document is not a JSON object; nothing of it applied");
         readable = false;
     }
+    const std::string unparsed = SaveFields::TakeUnparsed();
+    if (!unparsed.empty()) {
+        engine::Log::Warning("Save document: values of the wrong kind or out of range, loaded as 0 or false: " +
+                             unparsed);
+    }
     _Loaded = true;
     return readable;
 }
@@ -195,12 +192,7 @@ bool Player_Data::FromJSONToClasses(const JsonObject& jsonObj) {
     // Each reader looks only at its own key, so it is handed the document itself.
     bool readable = true;
     for (const auto& entry : jsonObj) {
-        for (const SectionReader& reader : kSectionReaders) {
-            if (entry.first == reader.key) {
-                readable = reader.read(jsonObj) && readable;
-                break;
-            }
-        }
+        if (ReadSection read = ReaderOf(entry.first)) readable = read(jsonObj) && readable;
     }
     return readable;
 }
@@ -208,7 +200,7 @@ bool Player_Data::FromJSONToClasses(const JsonObject& jsonObj) {
 bool Player_Data::InputJsonToProperties(const JsonObject& jsonObj) {
     bool readable = true;
     const JsonObject* section = SaveFields::Section(jsonObj, "Player_Data", readable);
-    if (section != nullptr) SaveFields::Read(*section, kRecordFields);
+    if (section != nullptr) SaveFields::Read(*section, "Player_Data", kRecordFields);
     return readable;
 }
 
@@ -218,61 +210,9 @@ bool Player_Data::InputJsonToBoughtCrosshairs(const JsonObject& jsonObj) {
     if (section == nullptr) return readable;
     std::string scratch;
     for (const auto& entry : *section) {
-        const int id = SaveFields::ReadInt(entry.second, scratch);
+        const int id = SaveFields::ReadInt("BoughtCrosshairs", entry.first, entry.second, scratch);
         auto& list = _boughtCrosshairsDefault;
         if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
     }
     return true;
-}
-
-void Player_Data::ResetStaticState() {
-    _player = kPlaceholderPlayerId;
-    Category = "Player_Data";
-    syncedPlayer = true;
-    newProperty = false;
-    allItems = JsonObject();
-    outputPlayerJson = JsonObject();
-    crossHairOutputJson = JsonObject();
-    boughtWeapons = {};
-    checkAttachments = {};
-    _googleGamesUserName.reset();
-    settingDefaults = false;
-    couchPotato = false;
-    _level = 1;
-    _mission = 0;
-    _playerCreated = false;
-    _hitPoints = 100;
-    _killCount = 0;
-    _inLevelKills = 0;
-    _inLevelHeadshots = 0;
-    _inLevelLMHeadStreak = 0;
-    _highestHeadStreak = 0;
-    _skillPoints = 0.0f;
-    _skillUpgradePoints = 0;
-    _boughtCrosshairs.clear();
-    _sniperDumping = 0.0f;
-    _hitPointsDefault = 100;
-    _nextLevelKillCountDefault = 10;
-    _zollarsDefault = 0;
-    _shardsDefault = 500;
-    _powerCoresDefault = 0;
-    _missionDefault = 0;
-    _totalHeadShotsDefault = 0;
-    _victoryPointDefault = 0;
-    _totalKillScoreDefault = 0;
-    _equipSecondaryWeaponDefault = 0;
-    _equipPrimaryWeaponDefault = 0;
-    _equipSpareWeaponDefault = 0;
-    _maxAmmoCaryDefault = 150;
-    _skillTierUnlockedDefault = 0;
-    _boughtCrosshairsDefault = {0};
-    _supplyBoxAmmoDefault = 30;
-    _supplyBoxBaseDefault = 10;
-    _supplyBoxPermaLevelDefault = 1;
-    _baseHitpointsDefault = 200;
-    _baseRepairDifference = 0;
-    _powerCores_ToSpendDefault = 0;
-    _Loaded = false;
-    _HCBestSurvivalTimeDefault = 0;
-    _lazyModeTopKillsDefault = 0;
 }

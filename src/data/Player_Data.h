@@ -16,58 +16,115 @@ public:
     // Held until sign-in gives the account's id or the offline id; neither can look like this.
     static constexpr const char* kPlaceholderPlayerId = "No player yet";
 
-    static inline std::string _player = kPlaceholderPlayerId;
-    static inline std::string Category = "Player_Data";
-    // The unsaved mark, inverted: false means changes not yet handed to the cloud saver.
-    static inline bool syncedPlayer = true;
-    static inline bool newProperty = false;
-    static inline engine::JsonObject allItems;
-    static inline engine::JsonObject outputPlayerJson;
-    static inline engine::JsonObject crossHairOutputJson;
-    // Owned flag per weapon id 1 to 7 (index 0 unused); as fresh as the last CheckBoughtWeapons.
-    static inline std::array<bool, 8> boughtWeapons{};
-    static inline std::array<bool, 3> checkAttachments{};
-    static inline std::optional<std::string> _googleGamesUserName;
-    static inline bool settingDefaults = false;
-    static inline bool couchPotato = false;
-    static inline int _level = 1;
-    static inline int _mission = 0;
-    static inline bool _playerCreated = false;
-    static inline int _hitPoints = 100;
-    static inline int _killCount = 0;
-    static inline int _inLevelKills = 0;
-    static inline int _inLevelHeadshots = 0;
-    static inline int _inLevelLMHeadStreak = 0;
-    static inline int _highestHeadStreak = 0;
-    static inline float _skillPoints = 0.0f;
-    static inline int _skillUpgradePoints = 0;
-    static inline std::vector<int> _boughtCrosshairs;
-    static inline float _sniperDumping = 0.0f;
-    static inline int _hitPointsDefault = 100;
-    static inline int _nextLevelKillCountDefault = 10;
-    static inline int _zollarsDefault = 0;
-    static inline int _shardsDefault = 500;
-    static inline int _powerCoresDefault = 0;
-    static inline int _missionDefault = 0;
-    static inline int _totalHeadShotsDefault = 0;
-    static inline int _victoryPointDefault = 0;
-    static inline int _totalKillScoreDefault = 0;
-    static inline int _equipSecondaryWeaponDefault = 0;
-    static inline int _equipPrimaryWeaponDefault = 0;
-    static inline int _equipSpareWeaponDefault = 0;
-    static inline int _maxAmmoCaryDefault = 150;
-    static inline int _skillTierUnlockedDefault = 0;
-    static inline std::vector<int> _boughtCrosshairsDefault{0};
-    static inline int _supplyBoxAmmoDefault = 30;
-    static inline int _supplyBoxBaseDefault = 10;
-    static inline int _supplyBoxPermaLevelDefault = 1;
-    static inline int _baseHitpointsDefault = 200;
-    static inline int _baseRepairDifference = 0;
-    static inline int _powerCores_ToSpendDefault = 0;
-    // The loaded mark: set once a stored document has been applied; never cleared.
-    static inline bool _Loaded = false;
-    static inline int _HCBestSurvivalTimeDefault = 0;
-    static inline int _lazyModeTopKillsDefault = 0;
+private:
+    // Every field, as a fresh process has it, in the game's declaration order.
+    struct State {
+        std::string _player = kPlaceholderPlayerId;
+        std::string Category = "Player_Data";
+        // The unsaved mark, inverted: false means changes not yet handed to the cloud saver.
+        bool syncedPlayer = true;
+        bool newProperty = false;
+        engine::JsonObject allItems;
+        engine::JsonObject outputPlayerJson;
+        engine::JsonObject crossHairOutputJson;
+        // Owned flag per weapon id 1 to 7 (index 0 unused); as fresh as the last CheckBoughtWeapons.
+        std::array<bool, 8> boughtWeapons{};
+        std::array<bool, 3> checkAttachments{};
+        std::optional<std::string> _googleGamesUserName;
+        bool settingDefaults = false;
+        bool couchPotato = false;
+        int _level = 1;
+        int _mission = 0;
+        bool _playerCreated = false;
+        int _hitPoints = 100;
+        int _killCount = 0;
+        int _inLevelKills = 0;
+        int _inLevelHeadshots = 0;
+        int _inLevelLMHeadStreak = 0;
+        int _highestHeadStreak = 0;
+        float _skillPoints = 0.0f;
+        int _skillUpgradePoints = 0;
+        std::vector<int> _boughtCrosshairs;
+        float _sniperDumping = 0.0f;
+        int _hitPointsDefault = 100;
+        int _nextLevelKillCountDefault = 10;
+        int _zollarsDefault = 0;
+        int _shardsDefault = 500;
+        int _powerCoresDefault = 0;
+        int _missionDefault = 0;
+        int _totalHeadShotsDefault = 0;
+        int _victoryPointDefault = 0;
+        int _totalKillScoreDefault = 0;
+        int _equipSecondaryWeaponDefault = 0;
+        int _equipPrimaryWeaponDefault = 0;
+        int _equipSpareWeaponDefault = 0;
+        int _maxAmmoCaryDefault = 150;
+        int _skillTierUnlockedDefault = 0;
+        std::vector<int> _boughtCrosshairsDefault{0};
+        int _supplyBoxAmmoDefault = 30;
+        int _supplyBoxBaseDefault = 10;
+        int _supplyBoxPermaLevelDefault = 1;
+        int _baseHitpointsDefault = 200;
+        int _baseRepairDifference = 0;
+        int _powerCores_ToSpendDefault = 0;
+        // The loaded mark: set once a stored document has been applied; never cleared.
+        bool _Loaded = false;
+        int _HCBestSurvivalTimeDefault = 0;
+        int _lazyModeTopKillsDefault = 0;
+    };
+    static State state;
+
+public:
+    // The game's names for the fields.
+    static inline auto& _player = state._player;
+    static inline auto& Category = state.Category;
+    static inline auto& syncedPlayer = state.syncedPlayer;
+    static inline auto& newProperty = state.newProperty;
+    static inline auto& allItems = state.allItems;
+    static inline auto& outputPlayerJson = state.outputPlayerJson;
+    static inline auto& crossHairOutputJson = state.crossHairOutputJson;
+    static inline auto& boughtWeapons = state.boughtWeapons;
+    static inline auto& checkAttachments = state.checkAttachments;
+    static inline auto& _googleGamesUserName = state._googleGamesUserName;
+    static inline auto& settingDefaults = state.settingDefaults;
+    static inline auto& couchPotato = state.couchPotato;
+    static inline auto& _level = state._level;
+    static inline auto& _mission = state._mission;
+    static inline auto& _playerCreated = state._playerCreated;
+    static inline auto& _hitPoints = state._hitPoints;
+    static inline auto& _killCount = state._killCount;
+    static inline auto& _inLevelKills = state._inLevelKills;
+    static inline auto& _inLevelHeadshots = state._inLevelHeadshots;
+    static inline auto& _inLevelLMHeadStreak = state._inLevelLMHeadStreak;
+    static inline auto& _highestHeadStreak = state._highestHeadStreak;
+    static inline auto& _skillPoints = state._skillPoints;
+    static inline auto& _skillUpgradePoints = state._skillUpgradePoints;
+    static inline auto& _boughtCrosshairs = state._boughtCrosshairs;
+    static inline auto& _sniperDumping = state._sniperDumping;
+    static inline auto& _hitPointsDefault = state._hitPointsDefault;
+    static inline auto& _nextLevelKillCountDefault = state._nextLevelKillCountDefault;
+    static inline auto& _zollarsDefault = state._zollarsDefault;
+    static inline auto& _shardsDefault = state._shardsDefault;
+    static inline auto& _powerCoresDefault = state._powerCoresDefault;
+    static inline auto& _missionDefault = state._missionDefault;
+    static inline auto& _totalHeadShotsDefault = state._totalHeadShotsDefault;
+    static inline auto& _victoryPointDefault = state._victoryPointDefault;
+    static inline auto& _totalKillScoreDefault = state._totalKillScoreDefault;
+    static inline auto& _equipSecondaryWeaponDefault = state._equipSecondaryWeaponDefault;
+    static inline auto& _equipPrimaryWeaponDefault = state._equipPrimaryWeaponDefault;
+    static inline auto& _equipSpareWeaponDefault = state._equipSpareWeaponDefault;
+    static inline auto& _maxAmmoCaryDefault = state._maxAmmoCaryDefault;
+    static inline auto& _skillTierUnlockedDefault = state._skillTierUnlockedDefault;
+    static inline auto& _boughtCrosshairsDefault = state._boughtCrosshairsDefault;
+    static inline auto& _supplyBoxAmmoDefault = state._supplyBoxAmmoDefault;
+    static inline auto& _supplyBoxBaseDefault = state._supplyBoxBaseDefault;
+    static inline auto& _supplyBoxPermaLevelDefault = state._supplyBoxPermaLevelDefault;
+    static inline auto& _baseHitpointsDefault = state._baseHitpointsDefault;
+    static inline auto& _baseRepairDifference = state._baseRepairDifference;
+    static inline auto& _powerCores_ToSpendDefault = state._powerCores_ToSpendDefault;
+    static inline auto& _Loaded = state._Loaded;
+    static inline auto& _HCBestSurvivalTimeDefault = state._HCBestSurvivalTimeDefault;
+    static inline auto& _lazyModeTopKillsDefault = state._lazyModeTopKillsDefault;
 
     // Properties. A setter marks the record unsaved and stores, unless its comment says otherwise.
     static const std::string& Player() { return _player; }
@@ -139,7 +196,7 @@ public:
     static bool InputJsonToBoughtCrosshairs(const engine::JsonObject& jsonObj);
 
     // Back to the values of a fresh process, for test fixtures; the game never calls it.
-    static void ResetStaticState();
+    static void ResetStaticState() { state = State(); }
 
 private:
     static void Store(int& field, int value) {
@@ -147,3 +204,6 @@ private:
         field = value;
     }
 };
+
+// Defined after the class: the fields' initial values are only usable once it is complete.
+inline Player_Data::State Player_Data::state;

@@ -21,14 +21,25 @@ public:
     static void Write(engine::JsonObject& section, std::span<const Field> fields);
 
     // For each entry of the section, in document order, whose key names a field: the value's JSON
-    // text is parsed for the field's kind and stored, or 0 / false when it does not parse.
+    // text is parsed for the field's kind and stored, or 0 / false when it does not parse (a value
+    // of the wrong kind or out of range; noted under sectionKey for TakeUnparsed).
     // Other keys are ignored; a missing key leaves its field as it was.
-    static void Read(const engine::JsonObject& section, std::span<const Field> fields);
+    static void Read(const engine::JsonObject& section, std::string_view sectionKey, std::span<const Field> fields);
 
     // The object held under key. Null when there is none, and also when the value is not an
     // object: then the error is logged and readable turns false.
     static const engine::JsonObject* Section(const engine::JsonObject& holder, std::string_view key, bool& readable);
 
-    // A stored integer, or 0 when its text is not one.
-    static int ReadInt(const engine::JsonValue& value, std::string& scratch);
+    // A stored integer, or 0 (noted like Read's) when its text is not one.
+    static int ReadInt(std::string_view sectionKey, std::string_view key, const engine::JsonValue& value,
+                       std::string& scratch);
+
+    // The values stored as 0 / false since the last call, as "section.key" joined by ", "; empty when
+    // every value read. A load names them in one warning.
+    static std::string TakeUnparsed();
+
+private:
+    static void NoteUnparsed(std::string_view sectionKey, std::string_view key);
+
+    static inline std::string unparsed;
 };

@@ -2,18 +2,22 @@
 
 #include "data/LoadingPannel_Menager.h"
 #include "data/Player_Data.h"
+#include "data/SceneNames.h"
 #include "data/Utility_MasterClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
-Scene_Manager::Scene_Manager() {
-    RegisterMethod("LoadDataScene", [this] { LoadDataScene(); });
-    RegisterMethod("LoadSceneMainMenu", [this] { LoadSceneMainMenu(); });
-    RegisterMethod("LoadSceneGravenMoor_LazyMode", [this] { LoadSceneGravenMoor_LazyMode(); });
-    RegisterMethod("LoadSceneSinglePlayer", [this] { LoadSceneSinglePlayer(); });
-    RegisterMethod("LoadSceneHardCore", [this] { LoadSceneHardCore(); });
-    RegisterMethod("WriteToLog", [this] { WriteToLog(); });
+const engine::MethodTable& Scene_Manager::methods() const {
+    static const auto table = engine::MethodTable::Of<Scene_Manager>({
+        {"LoadDataScene", &Scene_Manager::LoadDataScene},
+        {"LoadSceneMainMenu", &Scene_Manager::LoadSceneMainMenu},
+        {"LoadSceneGravenMoor_LazyMode", &Scene_Manager::LoadSceneGravenMoor_LazyMode},
+        {"LoadSceneSinglePlayer", &Scene_Manager::LoadSceneSinglePlayer},
+        {"LoadSceneHardCore", &Scene_Manager::LoadSceneHardCore},
+        {"WriteToLog", &Scene_Manager::WriteToLog},
+    });
+    return table;
 }
 
 void Scene_Manager::Start() {
@@ -22,15 +26,15 @@ void Scene_Manager::Start() {
 }
 
 void Scene_Manager::LoadDataScene() {
-    activeSceneName = "_Scene01";
-    engine::SceneManager::LoadSceneAsync("_Scene01");
+    activeSceneName = SceneNames::kData;
+    engine::SceneManager::LoadSceneAsync(SceneNames::kData);
 }
 
 void Scene_Manager::LoadSceneMainMenu() {
     engine::Time::timeScale(1.0f);
     Player_Data::couchPotato = false;
-    activeSceneName = "_Scene02";
-    engine::SceneManager::LoadSceneAsync("_Scene02");
+    activeSceneName = SceneNames::kMenu;
+    engine::SceneManager::LoadSceneAsync(SceneNames::kMenu);
 }
 
 bool Scene_Manager::WeaponEquipped() {
@@ -56,12 +60,12 @@ void Scene_Manager::LoadMode(const std::string& sceneName, const std::string& pa
     engine::SceneManager::LoadSceneAsync(sceneName);
 }
 
-void Scene_Manager::LoadSceneGravenMoor_LazyMode() { LoadMode("_Scene03", "Lazy Mode"); }
+void Scene_Manager::LoadSceneGravenMoor_LazyMode() { LoadMode(SceneNames::kLazyMode, "Lazy Mode"); }
 
-void Scene_Manager::LoadSceneSinglePlayer() { LoadMode("_Scene04", "The Gravenmoor"); }
+void Scene_Manager::LoadSceneSinglePlayer() { LoadMode(SceneNames::kSinglePlayer, "The Gravenmoor"); }
 
 // Like the other modes, the loadout is tested before the panel shows.
-void Scene_Manager::LoadSceneHardCore() { LoadMode("_Scene05", "The Gravenmoor"); }
+void Scene_Manager::LoadSceneHardCore() { LoadMode(SceneNames::kHardCore, "The Gravenmoor"); }
 
 void Scene_Manager::WriteToLog() { engine::Log::Info("Weapon changed!!"); }
 

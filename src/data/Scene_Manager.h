@@ -12,7 +12,7 @@ public:
     // The scene this class loaded last; the rest of the game reads it to know the mode.
     static inline std::string activeSceneName;
 
-    Scene_Manager();
+    const engine::MethodTable& methods() const override;
     void Start() override;
 
     void LoadDataScene();

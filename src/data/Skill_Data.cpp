@@ -66,7 +66,7 @@ const engine::JsonObject& Skill_Data::OutputToJsonString() {
 bool Skill_Data::InputJsonToPropertiesWeapons(const engine::JsonObject& jsonObj) {
     bool readable = true;
     const engine::JsonObject* section = SaveFields::Section(jsonObj, "Skill_Data", readable);
-    if (section != nullptr) SaveFields::Read(*section, SavedFields());
+    if (section != nullptr) SaveFields::Read(*section, "Skill_Data", SavedFields());
     return readable;
 }
 
@@ -78,15 +78,4 @@ bool Skill_Data::SetDefaultsSkills(float property, float limit) {
 
 bool Skill_Data::SetDefaultsSkills(int property, int limit) {
     return !(Player_Data::settingDefaults || localDefaults) && property > limit;
-}
-
-void Skill_Data::ResetStaticState() {
-    outputJson = engine::JsonObject();
-    localDefaults = false;
-    returnValues = {};
-    for (auto* level : AllLevels()) {
-        *level = kFreshLevel;
-    }
-    _buyWeaponDefault = false;
-    _melee = 0;
 }

@@ -15,21 +15,6 @@ public:
     // [current level, maximum level, step]
     static constexpr std::array<int, 3> kFreshLevel{0, 3, 1};
 
-    static inline engine::JsonObject outputJson;
-    static inline bool localDefaults = false;
-    static inline std::array<std::string, 5> returnValues;
-    static inline std::array<int, 3> _healthLevelDefault = kFreshLevel;
-    static inline std::array<int, 3> _armorHitpointsDefault = kFreshLevel;
-    static inline std::array<int, 3> _grenadeDefault = kFreshLevel;
-    static inline std::array<int, 3> _c4Default = kFreshLevel;
-    static inline std::array<int, 3> _baricadeDefault = kFreshLevel;
-    static inline std::array<int, 3> _watchPostDefault = kFreshLevel;
-    static inline std::array<int, 3> _jumpHeightDefault = kFreshLevel;
-    static inline std::array<int, 3> _meleeDefault = kFreshLevel;
-    static inline std::array<int, 3> _turretDefault = kFreshLevel;
-    static inline std::array<int, 3> _bazookaDefault = kFreshLevel;
-    static inline std::array<int, 3> _nukeDefault = kFreshLevel;
-    static inline bool _buyWeaponDefault = false;
     static constexpr std::array<int, 3> _healthValues{25, 50, 0};
     static constexpr std::array<int, 3> _armorHitpointsValues{0, 100, 0};
     static constexpr std::array<int, 3> _grenadeValues{15, 200, 20};
@@ -41,7 +26,47 @@ public:
     static constexpr std::array<int, 3> _turretValues{40, 20, 0};
     static constexpr std::array<int, 3> _bazookaValues{20, 500, 30};
     static constexpr std::array<int, 3> _nukeValues{75, 0, 0};
-    static inline int _melee = 0;
+
+private:
+    // Every field, as a fresh process has it.
+    struct State {
+        engine::JsonObject outputJson;
+        bool localDefaults = false;
+        std::array<std::string, 5> returnValues;
+        std::array<int, 3> _healthLevelDefault = kFreshLevel;
+        std::array<int, 3> _armorHitpointsDefault = kFreshLevel;
+        std::array<int, 3> _grenadeDefault = kFreshLevel;
+        std::array<int, 3> _c4Default = kFreshLevel;
+        std::array<int, 3> _baricadeDefault = kFreshLevel;
+        std::array<int, 3> _watchPostDefault = kFreshLevel;
+        std::array<int, 3> _jumpHeightDefault = kFreshLevel;
+        std::array<int, 3> _meleeDefault = kFreshLevel;
+        std::array<int, 3> _turretDefault = kFreshLevel;
+        std::array<int, 3> _bazookaDefault = kFreshLevel;
+        std::array<int, 3> _nukeDefault = kFreshLevel;
+        bool _buyWeaponDefault = false;
+        int _melee = 0;
+    };
+    static State state;
+
+public:
+    // The game's names for the fields.
+    static inline auto& outputJson = state.outputJson;
+    static inline auto& localDefaults = state.localDefaults;
+    static inline auto& returnValues = state.returnValues;
+    static inline auto& _healthLevelDefault = state._healthLevelDefault;
+    static inline auto& _armorHitpointsDefault = state._armorHitpointsDefault;
+    static inline auto& _grenadeDefault = state._grenadeDefault;
+    static inline auto& _c4Default = state._c4Default;
+    static inline auto& _baricadeDefault = state._baricadeDefault;
+    static inline auto& _watchPostDefault = state._watchPostDefault;
+    static inline auto& _jumpHeightDefault = state._jumpHeightDefault;
+    static inline auto& _meleeDefault = state._meleeDefault;
+    static inline auto& _turretDefault = state._turretDefault;
+    static inline auto& _bazookaDefault = state._bazookaDefault;
+    static inline auto& _nukeDefault = state._nukeDefault;
+    static inline auto& _buyWeaponDefault = state._buyWeaponDefault;
+    static inline auto& _melee = state._melee;
 
     // Each getter reads the current level; each setter ignores its argument and buys one level.
     static int HealthLevel() { return _healthLevelDefault[0]; }
@@ -77,7 +102,7 @@ public:
     static bool InputJsonToPropertiesWeapons(const engine::JsonObject& jsonObj);
 
     // Back to the values of a fresh process, for test fixtures; the game never calls it.
-    static void ResetStaticState();
+    static void ResetStaticState() { state = State(); }
 
 private:
     static void Upgrade(std::array<int, 3>& level, bool maxedAtOrAbove = false);
@@ -90,3 +115,6 @@ private:
     static bool SetDefaultsSkills(float property, float limit);
     static bool SetDefaultsSkills(int property, int limit);
 };
+
+// Defined after the class: the fields' initial values are only usable once it is complete.
+inline Skill_Data::State Skill_Data::state;

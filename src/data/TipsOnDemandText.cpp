@@ -4,7 +4,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
-TipsOnDemandText::TipsOnDemandText() { RegisterMethod("CleanTextField", [this] { CleanTextField(); }); }
+const engine::MethodTable& TipsOnDemandText::methods() const {
+    static const auto table =
+        engine::MethodTable::Of<TipsOnDemandText>({{"CleanTextField", &TipsOnDemandText::CleanTextField}});
+    return table;
+}
 
 void TipsOnDemandText::CustomTipsText(const std::string& customText) {
     CancelInvoke("CleanTextField");

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kTag = "TipsOnDemand";
     static constexpr float kShowSeconds = 4.0f;
 
-    TipsOnDemandText();
+    const engine::MethodTable& methods() const override;
 
     // The text component the line shows.
     engine::Handle<engine::Text> tipsText;

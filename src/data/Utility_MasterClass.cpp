@@ -26,12 +26,3 @@ float Utility_MasterClass::CutIntoThree(float wholeValue, int currentSkillLevel,
     const float share = (wholeValue / 5.0f) * static_cast<float>(currentSkillLevel);
     return reduceTrueOrAddFalse ? wholeValue - share : share + wholeValue;
 }
-
-void Utility_MasterClass::ResetStaticState() {
-    aimDownTheScope = scopedWeapon = nextReticle = spawnEnemies = false;
-    playerArmor = 0;
-    displayReticle = portalZonedIn = playerDied = gameOver = false;
-    baseHitpointsStart = baseHitpointsEnd = 0;
-    displaySkillInformation = refreshUnlockers = nukeActivated = critical = false;
-    lastInfoText.clear();
-}

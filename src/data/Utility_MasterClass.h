@@ -7,25 +7,48 @@ class Utility_MasterClass {
 public:
     static constexpr const char* kMaxedOutMessage = "This property is maxed out, you're good";
 
-    // Game-wide flags shared by the components of different scenes; all false or 0 at start.
-    static inline bool aimDownTheScope = false;
-    static inline bool scopedWeapon = false;
-    static inline bool nextReticle = false;
-    static inline bool spawnEnemies = false;
-    static inline int playerArmor = 0;
-    static inline bool displayReticle = false;
-    static inline bool portalZonedIn = false;
-    static inline bool playerDied = false;
-    static inline bool gameOver = false;
-    static inline int baseHitpointsStart = 0;
-    static inline int baseHitpointsEnd = 0;
-    static inline bool displaySkillInformation = false;
-    static inline bool refreshUnlockers = false;
-    static inline bool nukeActivated = false;
-    static inline bool critical = false;
+private:
+    // Every field, as a fresh process has it.
+    struct State {
+        // Game-wide flags shared by the components of different scenes; all false or 0 at start.
+        bool aimDownTheScope = false;
+        bool scopedWeapon = false;
+        bool nextReticle = false;
+        bool spawnEnemies = false;
+        int playerArmor = 0;
+        bool displayReticle = false;
+        bool portalZonedIn = false;
+        bool playerDied = false;
+        bool gameOver = false;
+        int baseHitpointsStart = 0;
+        int baseHitpointsEnd = 0;
+        bool displaySkillInformation = false;
+        bool refreshUnlockers = false;
+        bool nukeActivated = false;
+        bool critical = false;
+        // The message last given to the tip line, even when the scene has none.
+        std::string lastInfoText;
+    };
+    static State state;
 
-    // The message last given to the tip line, even when the scene has none.
-    static inline std::string lastInfoText;
+public:
+    // The game's names for the fields.
+    static inline auto& aimDownTheScope = state.aimDownTheScope;
+    static inline auto& scopedWeapon = state.scopedWeapon;
+    static inline auto& nextReticle = state.nextReticle;
+    static inline auto& spawnEnemies = state.spawnEnemies;
+    static inline auto& playerArmor = state.playerArmor;
+    static inline auto& displayReticle = state.displayReticle;
+    static inline auto& portalZonedIn = state.portalZonedIn;
+    static inline auto& playerDied = state.playerDied;
+    static inline auto& gameOver = state.gameOver;
+    static inline auto& baseHitpointsStart = state.baseHitpointsStart;
+    static inline auto& baseHitpointsEnd = state.baseHitpointsEnd;
+    static inline auto& displaySkillInformation = state.displaySkillInformation;
+    static inline auto& refreshUnlockers = state.refreshUnlockers;
+    static inline auto& nukeActivated = state.nukeActivated;
+    static inline auto& critical = state.critical;
+    static inline auto& lastInfoText = state.lastInfoText;
 
     // One of the six loading tips, at random.
     static std::string TextTips();
@@ -37,5 +60,8 @@ public:
     static float CutIntoThree(float wholeValue, int currentSkillLevel, bool reduceTrueOrAddFalse);
 
     // Back to the values of a fresh process, for test fixtures; the game never calls it.
-    static void ResetStaticState();
+    static void ResetStaticState() { state = State(); }
 };
+
+// Defined after the class: the fields' initial values are only usable once it is complete.
+inline Utility_MasterClass::State Utility_MasterClass::state;

@@ -1,81 +1,83 @@
 #pragma once
 
-#include <array>
 #include <span>
-#include <string>
 
 #include "data/Player_Data.h"
 #include "data/SaveFields.h"
 #include "data/WeaponRecordBase.h"
+#include "data/WeaponRecordState.h"
 #include "data/WeaponTable.h"
 #include "menu/WeaponStats1.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
-#include "platform/json/JsonObject.h"
-#include "platform/text/NumberText.h"
 
 // The state and operations of one weapon record, all class-wide. Derived supplies its table as
 // `static constexpr WeaponTable kTable`, so M4_Data::_rangeDefault and M4_Data::Range() read as
 // the game writes them.
 template <class Derived>
 class WeaponRecord : public WeaponRecordBase {
+protected:
+    static inline WeaponRecordState state{Derived::kTable};
+
 public:
-    static inline engine::JsonObject outputJson;
-    static inline bool localDefaults = false;
-    static inline std::string Player = Player_Data::kPlaceholderPlayerId;
-    static inline std::string Weapon = Derived::kTable.weapon;
-    static inline std::string property;
-    static inline std::string _weaponName = Derived::kTable.weaponName;
-    static inline int _weaponID = Derived::kTable.weaponID;
-    static inline std::array<bool, 3> _equipableLevel{true, true, true};
-    static inline std::array<float, 3> _rangeDefault = Derived::kTable.range;
-    static inline std::array<float, 3> _fireRateDefault = Derived::kTable.fireRate;
-    static inline std::array<int, 3> _damageDefault = Derived::kTable.damage;
-    static inline std::array<float, 3> _bulletSpeedDefault = Derived::kTable.bulletSpeed;
-    static inline std::array<float, 3> _stoppingPowerDefault = Derived::kTable.stoppingPower;
-    static inline std::array<float, 3> _recoilDefault = Derived::kTable.recoil;
-    static inline std::array<float, 3> _reloadSpeedDefault = Derived::kTable.reloadSpeed;
-    static inline std::array<int, 3> _penetrationDefault = Derived::kTable.penetration;
-    static inline std::array<int, 3> _clipSizeDefault = Derived::kTable.clipSize;
-    // The owned flag.
-    static inline bool _buyWeaponDefault = false;
-    static inline std::array<int, 3> _rangeCost = Derived::kTable.rangeCost;
-    static inline std::array<int, 3> _fireRateCost = Derived::kTable.fireRateCost;
-    static inline std::array<int, 3> _damageCost = Derived::kTable.damageCost;
-    static inline std::array<int, 3> _bulletSpeedCost = Derived::kTable.bulletSpeedCost;
-    static inline std::array<int, 3> _stoppingPowerCost = Derived::kTable.stoppingPowerCost;
-    static inline std::array<int, 3> _recoilCost = Derived::kTable.recoilCost;
-    static inline std::array<int, 3> _reloadSpeedCost = Derived::kTable.reloadSpeedCost;
-    static inline std::array<int, 3> _penetrationCost = Derived::kTable.penetrationCost;
-    static inline std::array<int, 3> _clipSizeCost = Derived::kTable.clipSizeCost;
-    static inline std::array<int, 3> _buyWeaponCost = Derived::kTable.buyWeaponCost;
+    // The game's names for the state.
+    static inline auto& outputJson = state.outputJson;
+    static inline auto& localDefaults = state.localDefaults;
+    static inline auto& Player = state.Player;
+    static inline auto& Weapon = state.Weapon;
+    static inline auto& property = state.property;
+    static inline auto& _weaponName = state._weaponName;
+    static inline auto& _weaponID = state._weaponID;
+    static inline auto& _equipableLevel = state._equipableLevel;
+    static inline auto& _rangeDefault = state.values.range.triple;
+    static inline auto& _fireRateDefault = state.values.fireRate.triple;
+    static inline auto& _damageDefault = state.values.damage.triple;
+    static inline auto& _bulletSpeedDefault = state.values.bulletSpeed.triple;
+    static inline auto& _stoppingPowerDefault = state.values.stoppingPower.triple;
+    static inline auto& _recoilDefault = state.values.recoil.triple;
+    static inline auto& _reloadSpeedDefault = state.values.reloadSpeed.triple;
+    static inline auto& _penetrationDefault = state.values.penetration.triple;
+    static inline auto& _clipSizeDefault = state.values.clipSize.triple;
+    static inline auto& _buyWeaponDefault = state._buyWeaponDefault;
+    static inline auto& _rangeCost = state.values.range.cost;
+    static inline auto& _fireRateCost = state.values.fireRate.cost;
+    static inline auto& _damageCost = state.values.damage.cost;
+    static inline auto& _bulletSpeedCost = state.values.bulletSpeed.cost;
+    static inline auto& _stoppingPowerCost = state.values.stoppingPower.cost;
+    static inline auto& _recoilCost = state.values.recoil.cost;
+    static inline auto& _reloadSpeedCost = state.values.reloadSpeed.cost;
+    static inline auto& _penetrationCost = state.values.penetration.cost;
+    static inline auto& _clipSizeCost = state.values.clipSize.cost;
+    static inline auto& _buyWeaponCost = state._buyWeaponCost;
 
     // Each getter reads the current value; each setter ignores its argument and performs one
     // upgrade step. Fire rate and recoil improve downwards.
     static float Range() { return _rangeDefault[0]; }
-    static void Range(float) { StepUp(_rangeDefault, _rangeCost); }
+    static void Range(float) { StepUp(state.values.range); }
     static float FireRate() { return _fireRateDefault[0]; }
     static void FireRate(float);
     static int Damage() { return _damageDefault[0]; }
-    static void Damage(int) { StepUp(_damageDefault, _damageCost); }
+    static void Damage(int) { StepUp(state.values.damage); }
     static float BulletSpeed() { return _bulletSpeedDefault[0]; }
-    static void BulletSpeed(float) { StepUp(_bulletSpeedDefault, _bulletSpeedCost); }
+    static void BulletSpeed(float) { StepUp(state.values.bulletSpeed); }
     static float StoppingPower() { return _stoppingPowerDefault[0]; }
-    static void StoppingPower(float) { StepUp(_stoppingPowerDefault, _stoppingPowerCost); }
+    static void StoppingPower(float) { StepUp(state.values.stoppingPower); }
     static float Recoil() { return _recoilDefault[0]; }
-    static void Recoil(float) { StepDown(_recoilDefault, _recoilCost); }
+    static void Recoil(float) { StepDown(state.values.recoil); }
     static float ReloadSpeed() { return _reloadSpeedDefault[0]; }
-    static void ReloadSpeed(float) { StepUp(_reloadSpeedDefault, _reloadSpeedCost); }
+    static void ReloadSpeed(float) { StepUp(state.values.reloadSpeed); }
     static int Penetration() { return _penetrationDefault[0]; }
-    static void Penetration(int) { StepUp(_penetrationDefault, _penetrationCost); }
+    static void Penetration(int) { StepUp(state.values.penetration); }
     static int ClipSize() { return _clipSizeDefault[0]; }
-    static void ClipSize(int) { StepUp(_clipSizeDefault, _clipSizeCost); }
+    static void ClipSize(int) { StepUp(state.values.clipSize); }
     static bool BuyWeapon() { return _buyWeaponDefault; }
     static void BuyWeapon(bool);  // buys the weapon
 
     // Fills the stats board carrying this record's tag (it shows the weapon on show) and redraws it.
     // Without that board nothing happens.
-    static void ManageWeaponInfo();
+    static void ManageWeaponInfo() {
+        if (WeaponStats1* board = WeaponStats1::Tagged(Derived::kTable.boardTag)) {
+            board->ShowRecord(state, Derived::kTable.fireRateRowIntoMin);
+        }
+    }
 
     static bool SetDefaultsAddNewWeapon() { return !Player_Data::settingDefaults && !localDefaults; }
 
@@ -86,26 +88,13 @@ public:
     static bool InputJsonToPropertiesWeapons(const engine::JsonObject& jsonObj);
 
     // Back to the values of a fresh process, for test fixtures; the game never calls it.
-    static void ResetStaticState();
+    static void ResetStaticState() { state = WeaponRecordState(Derived::kTable); }
 
 protected:
     // Keys a record reads beyond the common ones.
     static std::span<const SaveFields::Field> ExtraReadFields() { return {}; }
 
 private:
-    template <class T>
-    static void FillRow(const std::array<T, 3>& triple, const std::array<int, 3>& cost, T& current, T& max,
-                        std::string& upgradeValue, std::string& costText, int& currency) {
-        const std::array<int, 2> price = ReturnCost(cost);
-        current = triple[0];
-        upgradeValue = StepText(triple[2]);
-        max = triple[1];
-        costText = std::to_string(price[1]);
-        currency = price[0];
-    }
-    static std::string StepText(float step) { return engine::NumberText::Shortest(step); }
-    static std::string StepText(int step) { return std::to_string(step); }
-
     // Written and read, in document order; "WeaponName" is only ever read.
     static std::span<const SaveFields::Field> SavedFields() {
         static const SaveFields::Field fields[] = {
@@ -133,10 +122,10 @@ void WeaponRecord<Derived>::FireRate(float) {
             Utility_MasterClass::SetInfoText(Utility_MasterClass::kMaxedOutMessage);
             return;
         case FireRateRule::MaxedAtOrAbove:
-            UpgradeStep(_fireRateDefault, _fireRateCost, _fireRateDefault[0] >= _fireRateDefault[1], true);
+            UpgradeStep(state.values.fireRate, _fireRateDefault[0] >= _fireRateDefault[1], true);
             return;
         case FireRateRule::MaxedAtOrBelow:
-            StepDown(_fireRateDefault, _fireRateCost);
+            StepDown(state.values.fireRate);
             return;
     }
 }
@@ -156,41 +145,6 @@ void WeaponRecord<Derived>::BuyWeapon(bool) {
 }
 
 template <class Derived>
-void WeaponRecord<Derived>::ManageWeaponInfo() {
-    if (!engine::Runtime::Exists()) return;
-    engine::GameObject* holder = engine::GameObject::FindWithTag(Derived::kTable.boardTag);
-    WeaponStats1* board = holder != nullptr ? holder->GetComponentInChildren<WeaponStats1>() : nullptr;
-    if (board == nullptr) return;
-    WeaponStats1& b = *board;
-    b._equipableLevel = &_equipableLevel;
-    b.weaponID = _weaponID;
-    FillRow(_rangeDefault, _rangeCost, b.rangeCurrent, b.rangeMax, b.rangeUpgradeValue, b.rangeCost, b.rangeCurrency);
-    FillRow(_fireRateDefault, _fireRateCost, b.fireRateCurrent, b.fireRateMax, b.fireRateUpgradeValue, b.fireRateCost,
-            b.fireRateCurrency);
-    // The board does not show fireRateMin; the row shows the current rate like every other record's.
-    if (Derived::kTable.fireRateRowIntoMin) b.fireRateMin = _fireRateDefault[0];
-    FillRow(_damageDefault, _damageCost, b.damageCurrent, b.damageMax, b.damageUpgradeValue, b.damageCost,
-            b.damageCurrency);
-    FillRow(_bulletSpeedDefault, _bulletSpeedCost, b.bulletSpeedCurrent, b.bulletSpeedMax, b.bulletSpeedUpgradeValue,
-            b.bulletSpeedCost, b.bulletSpeedCurrency);
-    FillRow(_stoppingPowerDefault, _stoppingPowerCost, b.stoppingPowerCurrent, b.stoppingPowerMax,
-            b.stoppingPowerUpgradeValue, b.stoppingPowerCost, b.stoppingPowerCurrency);
-    FillRow(_recoilDefault, _recoilCost, b.recoilCurrent, b.recoilMax, b.recoilUpgradeValue, b.recoilCost,
-            b.recoilCurrency);
-    FillRow(_reloadSpeedDefault, _reloadSpeedCost, b.reloadSpeedCurrent, b.reloadSpeedMax, b.reloadSpeedUpgradeValue,
-            b.reloadSpeedCost, b.reloadSpeedCurrency);
-    FillRow(_penetrationDefault, _penetrationCost, b.penetrationCurrent, b.penetrationMax, b.penetrationUpgradeValue,
-            b.penetrationCost, b.penetrationCurrency);
-    FillRow(_clipSizeDefault, _clipSizeCost, b.clipSizeCurrent, b.clipSizeMax, b.clipSizeUpgradeValue,
-            b.clipSizeCost, b.clipSizeCurrency);
-    const std::array<int, 2> price = ReturnCost(_buyWeaponCost);
-    b.buyWeapon = _buyWeaponDefault;
-    b.buyWeaponCost = price[1];
-    b.buyWeaponCurrency = price[0];
-    b.CallAll();
-}
-
-template <class Derived>
 const engine::JsonObject& WeaponRecord<Derived>::OutputToJsonString() {
     SaveFields::Write(outputJson, SavedFields().first(kWrittenFieldCount));
     return outputJson;
@@ -198,43 +152,11 @@ const engine::JsonObject& WeaponRecord<Derived>::OutputToJsonString() {
 
 template <class Derived>
 bool WeaponRecord<Derived>::InputJsonToPropertiesWeapons(const engine::JsonObject& jsonObj) {
+    const char* key = Derived::kTable.weapon;
     bool readable = true;
-    const engine::JsonObject* section = SaveFields::Section(jsonObj, Derived::kTable.weapon, readable);
+    const engine::JsonObject* section = SaveFields::Section(jsonObj, key, readable);
     if (section == nullptr) return readable;
-    SaveFields::Read(*section, SavedFields());
-    SaveFields::Read(*section, Derived::ExtraReadFields());
+    SaveFields::Read(*section, key, SavedFields());
+    SaveFields::Read(*section, key, Derived::ExtraReadFields());
     return true;
-}
-
-template <class Derived>
-void WeaponRecord<Derived>::ResetStaticState() {
-    const WeaponTable& t = Derived::kTable;
-    outputJson = engine::JsonObject();
-    localDefaults = false;
-    Player = Player_Data::kPlaceholderPlayerId;
-    Weapon = t.weapon;
-    property.clear();
-    _weaponName = t.weaponName;
-    _weaponID = t.weaponID;
-    _equipableLevel = {true, true, true};
-    _rangeDefault = t.range;
-    _fireRateDefault = t.fireRate;
-    _damageDefault = t.damage;
-    _bulletSpeedDefault = t.bulletSpeed;
-    _stoppingPowerDefault = t.stoppingPower;
-    _recoilDefault = t.recoil;
-    _reloadSpeedDefault = t.reloadSpeed;
-    _penetrationDefault = t.penetration;
-    _clipSizeDefault = t.clipSize;
-    _buyWeaponDefault = false;
-    _rangeCost = t.rangeCost;
-    _fireRateCost = t.fireRateCost;
-    _damageCost = t.damageCost;
-    _bulletSpeedCost = t.bulletSpeedCost;
-    _stoppingPowerCost = t.stoppingPowerCost;
-    _recoilCost = t.recoilCost;
-    _reloadSpeedCost = t.reloadSpeedCost;
-    _penetrationCost = t.penetrationCost;
-    _clipSizeCost = t.clipSizeCost;
-    _buyWeaponCost = t.buyWeaponCost;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/Utility_MasterClass.h"
+#include "data/WeaponTable.h"
 #include "platform/math/IntMath.h"
 
 // What the seven weapon records share: prices, payments and the shape of one upgrade step.
@@ -15,7 +16,6 @@ public:
     static constexpr const char* kNoResourcesMessage = "Not enough Resources, go and kill some zombies";
     static constexpr const char* kAlreadyOwnedMessage = "You already have it";
     static constexpr int kNoPriceCurrency = 5;
-    static constexpr std::array<bool, 2> kFreshKillFlags{false, true};
 
     // {currency, amount}: the last non-zero element wins; all zeros give {5, 0}, no price at all.
     static std::array<int, 2> ReturnCost(const std::array<int, 3>& cost);
@@ -35,21 +35,22 @@ protected:
     // A maxed value shows the maxed message and costs nothing; otherwise the price is paid and the
     // current value moves by what was paid, unclamped, in the value's own type.
     template <class T>
-    static void UpgradeStep(std::array<T, 3>& triple, const std::array<int, 3>& cost, bool maxed, bool downward) {
+    static void UpgradeStep(UpgradeRow<T>& row, bool maxed, bool downward) {
         if (maxed) {
             Utility_MasterClass::SetInfoText(Utility_MasterClass::kMaxedOutMessage);
             return;
         }
-        const T paid = UpgradeProperty(ReturnCost(cost), triple[2]);
+        std::array<T, 3>& triple = row.triple;
+        const T paid = UpgradeProperty(ReturnCost(row.cost), triple[2]);
         triple[0] = downward ? Minus(triple[0], paid) : Plus(triple[0], paid);
     }
     template <class T>
-    static void StepUp(std::array<T, 3>& triple, const std::array<int, 3>& cost) {
-        UpgradeStep(triple, cost, triple[0] >= triple[1], false);
+    static void StepUp(UpgradeRow<T>& row) {
+        UpgradeStep(row, row.triple[0] >= row.triple[1], false);
     }
     template <class T>
-    static void StepDown(std::array<T, 3>& triple, const std::array<int, 3>& cost) {
-        UpgradeStep(triple, cost, triple[0] <= triple[1], true);
+    static void StepDown(UpgradeRow<T>& row) {
+        UpgradeStep(row, row.triple[0] <= row.triple[1], true);
     }
 
 private:

@@ -9,8 +9,28 @@ enum class FireRateRule {
     MaxedAtOrAbove,    // counts as maxed at or above its limit, else still steps down
 };
 
-// One firearm's fixed data: identity, fresh upgrade triples [current, limit, step] and the
-// cost arrays indexed by currency (0 Zollars, 1 Cores, 2 Shards).
+// One upgradable value: the triple [current, limit, step] and the price of one step, indexed by
+// currency (0 Zollars, 1 Cores, 2 Shards).
+template <class T>
+struct UpgradeRow {
+    std::array<T, 3> triple;
+    std::array<int, 3> cost;
+};
+
+// A weapon's nine upgradable values, in the order of the shop's board.
+struct UpgradeValues {
+    UpgradeRow<float> range;
+    UpgradeRow<float> fireRate;
+    UpgradeRow<int> damage;
+    UpgradeRow<float> bulletSpeed;
+    UpgradeRow<float> stoppingPower;
+    UpgradeRow<float> recoil;
+    UpgradeRow<float> reloadSpeed;
+    UpgradeRow<int> penetration;
+    UpgradeRow<int> clipSize;
+};
+
+// One firearm's fixed data: identity, its values fresh, the kill price and the weapon's price.
 struct WeaponTable {
     const char* weapon;      // the record's class name, also its key in the save document
     const char* weaponName;  // short name
@@ -20,25 +40,7 @@ struct WeaponTable {
     bool fireRateRowIntoMin;  // the board's fire-rate row also fills fireRateMin
     const char* buyRefusedMessage;
 
-    std::array<float, 3> range;
-    std::array<float, 3> fireRate;
-    std::array<int, 3> damage;
-    std::array<float, 3> bulletSpeed;
-    std::array<float, 3> stoppingPower;
-    std::array<float, 3> recoil;
-    std::array<float, 3> reloadSpeed;
-    std::array<int, 3> penetration;
-    std::array<int, 3> clipSize;
-
-    std::array<int, 3> rangeCost;
-    std::array<int, 3> fireRateCost;
-    std::array<int, 3> damageCost;
-    std::array<int, 3> bulletSpeedCost;
-    std::array<int, 3> stoppingPowerCost;
-    std::array<int, 3> recoilCost;
-    std::array<int, 3> reloadSpeedCost;
-    std::array<int, 3> penetrationCost;
-    std::array<int, 3> clipSizeCost;
+    UpgradeValues values;
     std::array<int, 3> killCost;
     std::array<int, 3> buyWeaponCost;
 };

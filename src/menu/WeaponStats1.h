@@ -5,6 +5,8 @@
 
 #include "platform/core/Behaviour.h"
 
+struct WeaponRecordState;
+
 // The shop's one stats board. The weapon record on show fills these fields, then CallAll draws them.
 class WeaponStats1 : public engine::Behaviour {
 public:
@@ -44,6 +46,13 @@ public:
     int clipSizeCurrent = 0, clipSizeMax = 0;
     std::string clipSizeCost, clipSizeUpgradeValue;
     int clipSizeCurrency = 0;
+
+    // The board on the object carrying the tag, or among its children; null without either.
+    static WeaponStats1* Tagged(const char* tag);
+
+    // Fills every row and the price from a weapon record, then redraws. The Sniper's fire-rate row
+    // also fills fireRateMin.
+    void ShowRecord(WeaponRecordState& record, bool fireRateRowIntoMin);
 
     // Redraws the board from its fields; the rows arrive with the shop.
     void CallAll();

@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/input/SdlInputBackend.h"
+#include "platform/physics/PhysicsParticleProbe.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/GameServicesPump.h"
@@ -30,7 +31,8 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
         if (auto speakers = SdlAudioBackend::Open()) audio->SetBackend(std::move(speakers));
     }
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
-    runtime.AddSubsystem(std::make_unique<FxSystem>());
+    auto* fx = runtime.AddSubsystem(std::make_unique<FxSystem>());
+    fx->SetCollisionProbe(std::make_unique<PhysicsParticleProbe>());
     runtime.AddSubsystem(std::make_unique<GameServicesPump>());
     runtime.AddSubsystem(std::make_unique<PhysicsSystem>());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SceneNames.h"
+
 namespace engine {
 class Scene;
 }
@@ -7,6 +9,6 @@ class Scene;
 // The data scene: waits for the player record, then opens the menu.
 class DataScene {
 public:
-    static constexpr const char* kName = "_Scene01";
+    static constexpr const char* kName = SceneNames::kData;
     static void Build(engine::Scene& scene);
 };

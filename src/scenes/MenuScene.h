@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SceneNames.h"
+
 namespace engine {
 class Scene;
 }
@@ -7,6 +9,6 @@ class Scene;
 // The menu scene.
 class MenuScene {
 public:
-    static constexpr const char* kName = "_Scene02";
+    static constexpr const char* kName = SceneNames::kMenu;
     static void Build(engine::Scene& scene);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SceneNames.h"
+
 namespace engine {
 class Scene;
 }
@@ -7,6 +9,6 @@ class Scene;
 // The first scene the game opens: sign-in, then on to the data scene.
 class StartUpScene {
 public:
-    static constexpr const char* kName = "_Scene00";
+    static constexpr const char* kName = SceneNames::kStartUp;
     static void Build(engine::Scene& scene);
 };

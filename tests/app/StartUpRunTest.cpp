@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "GameMain.h"
@@ -64,6 +66,35 @@ TEST_F(StartUpRunTest, ADevelopmentStartNamesItsSceneAsTheGameWould) {
     ASSERT_EQ(GameMain::Run(parsed.options), 0);
     EXPECT_EQ(Scene_Manager::activeSceneName, "_Scene02");
 }
+
+struct StalledStart {
+    const char* name;
+    const char* player;  // who is signed in when the data scene starts
+    const char* warning;
+};
+
+class StartUpRunStalls : public StartUpRunTest, public ::testing::WithParamInterface<StalledStart> {};
+
+// Started at the data scene, the menu waits for ever: the log says once what for.
+TEST_P(StartUpRunStalls, SaysOnceWhatTheMenuWaitsFor) {
+    if (GetParam().player != nullptr) Player_Data::_player = GetParam().player;
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    ParsedCommandLine parsed = CommandLine::Parse(
+        {"--headless", "--offline", "--cloud-dir", folder.string(), "--scene", "_Scene01", "--seconds", "8"});
+    ASSERT_EQ(GameMain::Run(parsed.options), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(GetParam().warning), std::string::npos) << warnings[0];
+    EXPECT_EQ(Scene_Manager::activeSceneName, "_Scene01");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpRunStalls,
+    ::testing::Values(StalledStart{"NobodySignedIn", nullptr, "Waiting for the sign-in"},
+                      StalledStart{"SavedGameNeverLoads", "a1", "Waiting for the saved game of a1"}),
+    [](const ::testing::TestParamInfo<StalledStart>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpRunTest, AnUnknownSceneIsRefusedWithStatusTwo) {
     ParsedCommandLine parsed =

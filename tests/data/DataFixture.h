@@ -5,28 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "data/AK47_Data.h"
-#include "data/DoubleBarrel_Data.h"
-#include "data/Glock_Data.h"
-#include "data/M110_Data.h"
-#include "data/M4_Data.h"
 #include "data/PlayGamesSaveLoad_Data.h"
 #include "data/Player_Data.h"
 #include "data/Scene_Manager.h"
 #include "data/Skill_Data.h"
-#include "data/Sniper_Data.h"
-#include "data/Thompson_Data.h"
 #include "data/Utility_MasterClass.h"
+#include "data/WeaponRecords.h"
 #include "menu/ShowUnlockerTier_Manager.h"
 #include "platform/core/Log.h"
 
-// Every data class as a fresh process has it, with the log's errors collected.
+// Every data class as a fresh process has it, with the log's errors and warnings collected.
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAll();
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
         });
     }
     void TearDown() override {
@@ -36,13 +31,7 @@ protected:
 
     static void ResetAll() {
         Player_Data::ResetStaticState();
-        Glock_Data::ResetStaticState();
-        DoubleBarrel_Data::ResetStaticState();
-        Thompson_Data::ResetStaticState();
-        M4_Data::ResetStaticState();
-        AK47_Data::ResetStaticState();
-        Sniper_Data::ResetStaticState();
-        M110_Data::ResetStaticState();
+        WeaponRecords::ForEach([]<class R>() { R::ResetStaticState(); });
         Skill_Data::ResetStaticState();
         Utility_MasterClass::ResetStaticState();
         PlayGamesSaveLoad_Data::ResetStaticState();
@@ -58,4 +47,5 @@ protected:
     }
 
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };

@@ -8,6 +8,12 @@ namespace {
 
 class SaveDocumentReader : public DataFixture {};
 
+// What a load's warning names: the list after its last colon.
+std::string NamedIn(const std::string& warning) {
+    const std::size_t colon = warning.rfind(": ");
+    return colon == std::string::npos ? "" : warning.substr(colon + 2);
+}
+
 struct ReadCase {
     const char* document;
     std::function<void()> check;
@@ -123,6 +129,54 @@ TEST_F(SaveDocumentReader, ASectionThatIsNotAnObjectIsSkippedAndTheOthersApplied
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("Player_Data"), std::string::npos);
     }
+}
+
+TEST_F(SaveDocumentReader, ValuesLoadedAsZeroAreNamedInOneWarningInDocumentOrder) {
+    const char* document =
+        R"({"M4_Data":{"Damage":35,"ClipSize":60.5,"BuyWeapon":1,"WeaponName":"M4"},)"
+        R"("Player_Data":{"Shards":"900","Tier":3,"Zollar":3000000000,"Player":7},)"
+        R"("BoughtCrosshairs":{"0":0,"x":"y"},"Glock_Data":{"BodyKill":null},"Skill_Data":{"Nuke":[3]}})";
+    EXPECT_TRUE(Player_Data::JsonLoader(document));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(NamedIn(warnings[0]),
+              "M4_Data.ClipSize, M4_Data.BuyWeapon, Player_Data.Shards, Player_Data.Zollar, BoughtCrosshairs.x, "
+              "Glock_Data.BodyKill, Skill_Data.Nuke");
+    EXPECT_TRUE(errors.empty());
+    // Still loaded as the game's rule says.
+    EXPECT_EQ(M4_Data::ClipSize(), 0);
+    EXPECT_EQ(Player_Data::Zollar(), 0);
+    EXPECT_EQ(Player_Data::Tier(), 3);
+}
+
+TEST_F(SaveDocumentReader, AKeyFromTheDocumentCannotBreakTheWarningLine) {
+    const std::string longKey(100, 'k');
+    Player_Data::JsonLoader(R"({"BoughtCrosshairs":{"a\nb\u0000c":"x",")" + longKey + R"(":"y"}})");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(NamedIn(warnings[0]), "BoughtCrosshairs.a?b?c, BoughtCrosshairs." + std::string(40, 'k') + "...");
+}
+
+TEST_F(SaveDocumentReader, ADocumentThatReadsWholeWarnsOfNothing) {
+    Player_Data::SaveGame();
+    const std::string saved = PlayGamesSaveLoad_Data::Instance().saveString;
+    const std::string documents[] = {saved, "", R"({"Unknown":{"Shards":"x"},"Player_Data":{"Unknown":"x"}})",
+                                     R"({"Player_Data":"not a section"})"};
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document.substr(0, 40));
+        warnings.clear();
+        Player_Data::JsonLoader(document);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+}
+
+TEST_F(SaveDocumentReader, EachLoadNamesOnlyItsOwnValues) {
+    Player_Data::JsonLoader(R"({"Player_Data":{"Shards":"a"}})");
+    // A reader called on its own, outside any load.
+    Player_Data::InputJsonToProperties(*engine::JsonObject::Parse(R"({"Player_Data":{"Mission":"b"}})"));
+    Player_Data::JsonLoader(R"({"Player_Data":{"Tier":4}})");
+    Player_Data::JsonLoader(R"({"Skill_Data":{"C4":"c"}})");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(NamedIn(warnings[0]), "Player_Data.Shards");
+    EXPECT_EQ(NamedIn(warnings[1]), "Skill_Data.C4");
 }
 
 }  // namespace

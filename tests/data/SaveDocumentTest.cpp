@@ -125,6 +125,39 @@ TEST_F(SaveDocument, ADocumentReadBackGivesTheSameValuesBitForBit) {
     EXPECT_EQ(Saved(), first);
 }
 
+TEST_F(SaveDocument, AResetBringsEveryClassBackToAFreshProcess) {
+    MaxEverything();
+    Player_Data::BoughtCrosshairs().push_back(9);
+    Player_Data::_googleGamesUserName = "N";
+    Player_Data::_hitPoints = 3;
+    Player_Data::_Loaded = true;
+    Player_Data::CheckBoughtWeapons();
+    M4_Data::_equipableLevel[1] = false;
+    M4_Data::_damageCost = {1, 1, 1};
+    M110_Data::_requiredLevel = 4;
+    AK47_Data::_scopeEquipped = true;
+    Glock_Data::_bodyKillDefault[0] = true;
+    Skill_Data::_nukeDefault = {2, 2, 2};
+    Utility_MasterClass::gameOver = true;
+    Player_Data::SaveGame();
+
+    ResetAll();
+    EXPECT_EQ(Player_Data::_hitPoints, 100);
+    EXPECT_FALSE(Player_Data::_Loaded);
+    EXPECT_EQ(Player_Data::boughtWeapons, (std::array<bool, 8>{}));
+    EXPECT_EQ(M4_Data::_equipableLevel, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(M4_Data::_damageCost, M4_Data::kTable.values.damage.cost);
+    EXPECT_EQ(M110_Data::_requiredLevel, 0);
+    EXPECT_FALSE(AK47_Data::_scopeEquipped);
+    EXPECT_FALSE(Glock_Data::_bodyKillDefault[0]);
+    EXPECT_EQ(Skill_Data::_nukeDefault, Skill_Data::kFreshLevel);
+    EXPECT_FALSE(Utility_MasterClass::gameOver);
+    // The builders start empty again, so the document is the fresh one, key for key.
+    EXPECT_TRUE(Player_Data::allItems.empty());
+    Player_Data::SaveGame();
+    EXPECT_EQ(Saved(), kFreshDocument);
+}
+
 TEST_F(SaveDocument, AnEmptyStoredGameReceivesTheRecordAsItStands) {
     EXPECT_TRUE(Player_Data::JsonLoader(""));
     EXPECT_EQ(Saved(), kFreshDocument);

@@ -2,13 +2,7 @@
 
 #include <array>
 
-#include "data/AK47_Data.h"
-#include "data/DoubleBarrel_Data.h"
-#include "data/Glock_Data.h"
-#include "data/M110_Data.h"
-#include "data/M4_Data.h"
-#include "data/Sniper_Data.h"
-#include "data/Thompson_Data.h"
+#include "data/WeaponRecords.h"
 
 // One upgradable value of one record, pressed and read from a test.
 struct ValueHandle {
@@ -43,7 +37,6 @@ RecordHandle RecordOf() {
     return {R::kTable.weapon, ValuesOf<R>(), [] { R::BuyWeapon(true); }};
 }
 
-inline std::array<RecordHandle, 7> AllRecords() {
-    return {RecordOf<Glock_Data>(), RecordOf<DoubleBarrel_Data>(), RecordOf<Thompson_Data>(), RecordOf<M4_Data>(),
-            RecordOf<AK47_Data>(),  RecordOf<Sniper_Data>(),       RecordOf<M110_Data>()};
+inline std::array<RecordHandle, WeaponRecords::size> AllRecords() {
+    return WeaponRecords::Collect([]<class R>() { return RecordOf<R>(); });
 }

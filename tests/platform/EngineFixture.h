@@ -24,6 +24,7 @@ protected:
         engine::Log::SetLevel(engine::LogLevel::Info);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
     }
     ~EngineFixture() override { engine::Log::SetSink({}); }
@@ -38,4 +39,5 @@ protected:
     engine::Runtime runtime;
     engine::ScriptedInputBackend* input = nullptr;
     std::vector<std::string> warnings;
+    std::vector<std::string> errors;
 };

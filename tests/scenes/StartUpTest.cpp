@@ -1,5 +1,7 @@
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/DataFixture.h"
 #include "data/LoadStartData.h"
@@ -176,6 +178,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"The Gravenmoor", 0, 0, 3, "_Scene04", "The Gravenmoor"},
                       ModeCase{"HardCore", 0, 0, 3, "_Scene05", "The Gravenmoor"},
                       ModeCase{"HardCore", 4, 1, 0, "_Scene05", "The Gravenmoor"}));
+
+// What the README tells a player of this build: no fight scene is in it yet.
+TEST_F(StartUpTest, InThisBuildTheModeButtonsAskForAWeaponOrSayTheModeIsMissing) {
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    runtime->LoadSceneNow("_Scene02");
+    RunFor(0.1);
+    auto click = [](const char* button) {
+        engine::GameObject::Find(button)->GetComponent<engine::Button>()->onClick.Invoke();
+    };
+    click("Lazy Mode");
+    EXPECT_EQ(TakeMessage(), "Equip a weapon in the weapons loadout");
+    EXPECT_TRUE(warnings.empty());
+    Player_Data::_equipSpareWeaponDefault = 3;
+    click("Lazy Mode");
+    click("The Gravenmoor");
+    click("HardCore");
+    RunFor(0.2);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"The mode of _Scene03 is not in this build",
+                                                  "The mode of _Scene04 is not in this build",
+                                                  "The mode of _Scene05 is not in this build"}));
+    EXPECT_EQ(Active(), "_Scene02");
+}
 
 TEST_F(ModeLoadTest, BackToTheMenuFromAPausedFightRestoresTimeAndTouchLook) {
     Player_Data::_equipPrimaryWeaponDefault = 4;

@@ -1,6 +1,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL2/SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <string>
 
@@ -8,7 +9,16 @@
 
 namespace engine {
 
+namespace {
+
+// ALSA prints its own lines on standard error while SDL looks for a sound card, whatever
+// the log level; what went wrong reaches the player once, as the warning below.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    snd_lib_error_set_handler(&IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return nullptr;

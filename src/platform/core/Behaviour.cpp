@@ -1,86 +1,89 @@
 #include "platform/core/Behaviour.h"
 
+#include <typeinfo>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TypeName.h"
 
 namespace engine {
 
-void Behaviour::RegisterMethod(std::string name, Method method) {
-    for (auto& m : methods_) {
-        if (m.name == name) {
-            m.method = std::move(method);
-            return;
-        }
-    }
-    methods_.push_back({std::move(name), std::move(method)});
+const MethodTable& Behaviour::methods() const {
+    static const MethodTable none;
+    return none;
 }
 
-void Behaviour::RegisterRoutine(std::string name, RoutineFactory factory) {
-    for (auto& r : routines_) {
-        if (r.name == name) {
-            r.factory = std::move(factory);
-            return;
-        }
-    }
-    routines_.push_back({std::move(name), std::move(factory)});
-}
+std::string Behaviour::className() const { return TypeName(typeid(*this)); }
 
-bool Behaviour::HasMethod(const std::string& name) const {
-    for (const auto& m : methods_)
-        if (m.name == name) return true;
-    return false;
+const BoundMethod* Behaviour::FindMethod(const std::string& name) const {
+    const BoundMethod* method = methods().Find(name);
+    return method != nullptr && !method->isRoutine() ? method : nullptr;
 }
 
 bool Behaviour::CallMethod(const std::string& name) {
-    for (const auto& m : methods_) {
-        if (m.name == name) {
-            // A copy, so a method may re-register itself while it runs.
-            Method method = m.method;
-            method();
-            return true;
-        }
-    }
-    return false;
+    const BoundMethod* method = FindMethod(name);
+    if (method == nullptr) return false;
+    method->call(*this);
+    return true;
 }
 
-void Behaviour::Invoke(const std::string& method, float delay) {
-    Runtime::Current().AddDelayedCall(this, method, delay, 0.0f, false);
+void Behaviour::AddDelayedCall(const std::string& method, float delay, float rate, bool repeating) {
+    const BoundMethod* bound = FindMethod(method);
+    if (bound == nullptr) {
+        Log::Warning("Invoke: " + className() + " has no method '" + method + "' (on " + gameObject().name() + ")");
+        return;
+    }
+    if (repeating && rate <= 0.0f) {
+        Log::Warning("InvokeRepeating of '" + method + "' needs a rate above 0");
+        return;
+    }
+    Runtime& runtime = Runtime::Current();
+    runtime.calls().Add(*this, *bound, runtime.clock().time + std::max(0.0f, delay), rate, repeating);
 }
+
+void Behaviour::Invoke(const std::string& method, float delay) { AddDelayedCall(method, delay, 0.0f, false); }
 
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float rate) {
-    Runtime::Current().AddDelayedCall(this, method, delay, rate, true);
+    AddDelayedCall(method, delay, rate, true);
 }
 
-void Behaviour::CancelInvoke(const std::string& method) { Runtime::Current().CancelDelayedCalls(this, &method); }
-void Behaviour::CancelInvoke() { Runtime::Current().CancelDelayedCalls(this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& method) const {
-    return Runtime::Current().HasDelayedCall(this, &method);
-}
-bool Behaviour::IsInvoking() const { return Runtime::Current().HasDelayedCall(this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& method) { Runtime::Current().calls().Cancel(*this, &method); }
+void Behaviour::CancelInvoke() { Runtime::Current().calls().Cancel(*this, nullptr); }
+bool Behaviour::IsInvoking(const std::string& method) const { return Runtime::Current().calls().Has(*this, &method); }
+bool Behaviour::IsInvoking() const { return Runtime::Current().calls().Has(*this, nullptr); }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) {
-    return Runtime::Current().StartRoutine(this, std::move(routine), std::string());
-}
+Coroutine Behaviour::StartCoroutine(Routine routine) { return StartRoutine(std::move(routine), std::string()); }
 
 Coroutine Behaviour::StartCoroutine(const std::string& name) {
-    for (const auto& r : routines_) {
-        if (r.name == name) return Runtime::Current().StartRoutine(this, r.factory(), name);
+    const BoundMethod* method = methods().Find(name);
+    if (method == nullptr || !method->isRoutine()) {
+        Log::Warning("Coroutine '" + name + "' couldn't be started: " + className() + " has no such routine (on " +
+                     gameObject().name() + ")");
+        return {};
     }
-    Log::Warning("Coroutine '" + name + "' couldn't be started: no such routine on " + gameObject().name());
-    return {};
+    return StartRoutine(method->routine(*this), name);
+}
+
+Coroutine Behaviour::StartRoutine(Routine routine, const std::string& name) {
+    if (!routine.valid()) return {};
+    if (!gameObject().activeInHierarchy()) {
+        Log::Warning("Coroutine couldn't be started because " + gameObject().name() + " is inactive");
+        return {};
+    }
+    return Runtime::Current().routines().Start(*this, std::move(routine), name);
 }
 
 void Behaviour::StopCoroutine(Coroutine routine) {
-    if (routine.valid()) Runtime::Current().StopRoutine(routine.id);
+    if (routine.valid()) Runtime::Current().routines().Stop(routine.id);
 }
 
-void Behaviour::StopCoroutine(const std::string& name) { Runtime::Current().StopRoutines(this, &name); }
+void Behaviour::StopCoroutine(const std::string& name) { Runtime::Current().routines().StopAll(*this, &name); }
 
-void Behaviour::StopAllCoroutines() { Runtime::Current().StopRoutines(this, nullptr); }
+void Behaviour::StopAllCoroutines() { Runtime::Current().routines().StopAll(*this, nullptr); }
 
 void Behaviour::OnDeactivatedInternal() {
-    if (Runtime::Exists()) Runtime::Current().StopRoutines(this, nullptr);
+    if (Runtime::Exists()) Runtime::Current().routines().StopAll(*this, nullptr);
 }
 
 void Behaviour::OnEnabledInternal() {
@@ -88,6 +91,12 @@ void Behaviour::OnEnabledInternal() {
         startQueued_ = true;
         Runtime::Current().QueueStart(this);
     }
+}
+
+void Behaviour::OnDestroyedInternal() {
+    if (!Runtime::Exists()) return;
+    Runtime::Current().calls().Forget(*this);
+    Runtime::Current().routines().Forget(*this);
 }
 
 }  // namespace engine

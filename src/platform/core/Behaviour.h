@@ -1,14 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/MethodTable.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 
@@ -19,10 +17,8 @@ struct PointerEventData;
 // A component with frame calls, by-name methods, delayed calls and routines.
 class Behaviour : public Component {
 public:
-    using Method = std::function<void()>;
-    using RoutineFactory = std::function<Routine()>;
-
     virtual void Start() {}
+    // Called only on behaviours whose class defines them (see FramePhase.h).
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
@@ -45,12 +41,16 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
-    // By-name methods: every call by name (delayed calls, messages, animation
-    // events, button handlers) goes through this one registry.
-    void RegisterMethod(std::string name, Method method);
-    void RegisterRoutine(std::string name, RoutineFactory factory);
-    bool HasMethod(const std::string& name) const;
-    // Runs the method; false (and nothing runs) when no such name is registered.
+    // The by-name methods of this behaviour's class, made once per class (MethodTable.h).
+    // Every call by name (delayed calls, messages, animation events, button handlers) goes
+    // through it. A class with none keeps this empty table.
+    virtual const MethodTable& methods() const;
+    // The class's readable name, for messages.
+    std::string className() const;
+    // A plain method (not a routine) under that name; null when there is none.
+    const BoundMethod* FindMethod(const std::string& name) const;
+    bool HasMethod(const std::string& name) const { return FindMethod(name) != nullptr; }
+    // Runs the method; false (and nothing runs) when the class has no such method.
     bool CallMethod(const std::string& name);
 
     void Invoke(const std::string& method, float delay);
@@ -74,21 +74,13 @@ protected:
 
 private:
     friend class Runtime;
-    friend class Scene;
     friend class GameObject;
     void OnDeactivatedInternal() override;
     void OnEnabledInternal() override;
+    void OnDestroyedInternal() override;
+    void AddDelayedCall(const std::string& method, float delay, float rate, bool repeating);
+    Coroutine StartRoutine(Routine routine, const std::string& name);
 
-    struct NamedMethod {
-        std::string name;
-        Method method;
-    };
-    struct NamedRoutine {
-        std::string name;
-        RoutineFactory factory;
-    };
-    std::vector<NamedMethod> methods_;
-    std::vector<NamedRoutine> routines_;
     bool started_ = false;
     bool startQueued_ = false;
     std::int64_t creationOrder_ = 0;

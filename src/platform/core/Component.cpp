@@ -60,6 +60,7 @@ void Component::NotifyDestroyed() {
     }
     OnDeactivatedInternal();
     if (wasAwake) OnDestroy();
+    OnDestroyedInternal();
     MarkDead();
 }
 

@@ -48,6 +48,8 @@ private:
     void NotifyDestroyed();
     virtual void OnDeactivatedInternal() {}
     virtual void OnEnabledInternal() {}
+    // After OnDestroy, before handles read null.
+    virtual void OnDestroyedInternal() {}
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -21,7 +21,7 @@ GameObject* GameObject::Create(std::string name) {
     auto transform = std::make_unique<Transform>();
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
-    object->AttachComponent(object->transform_);
+    object->AttachComponent(object->transform_, 0);
     object->placed_ = !runtime.staging();
     object->RefreshActiveState();
     return object;
@@ -60,11 +60,11 @@ void GameObject::RefreshActiveState() {
         transform_->children_[i]->gameObject().RefreshActiveState();
 }
 
-void GameObject::AttachComponent(Component* component) {
+void GameObject::AttachComponent(Component* component, FramePhaseSet phases) {
     component->owner_ = this;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         behaviour->creationOrder_ = Runtime::Current().NextBehaviourOrder();
-        scene_->AddBehaviour(behaviour);
+        scene_->AddBehaviour(behaviour, phases);
     }
     if (placed_) component->SyncLifecycle();
 }
@@ -87,6 +87,42 @@ bool GameObject::RequestDestroy() {
         transform_->TouchHierarchy();
     }
     return true;
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+    out.clear();
+    out.push_back(this);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        for (int c = 0; c < out[i]->childCount(); ++c) out.push_back(out[i]->child(c));
+    }
+}
+
+void GameObject::PlaceTree() {
+    // Reused, so placing a pooled tree allocates nothing; the walk ends before any callback.
+    static std::vector<GameObject*> subtree;
+    CollectSubtree(subtree);
+    for (GameObject* o : subtree) o->placed_ = true;
+    RefreshActiveState();
+}
+
+void GameObject::DestroyTreeNow() {
+    // Its own list: OnDestroy may place or destroy other trees meanwhile.
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree);
+    for (GameObject* o : subtree) o->dying_ = true;
+    RefreshActiveState();
+    for (GameObject* o : subtree) {
+        for (std::size_t c = 0; c < o->components_.size(); ++c) o->components_[c]->NotifyDestroyed();
+    }
+    if (Transform* parent = transform_->parent()) parent->RemoveChild(transform_);
+    for (GameObject* o : subtree) o->MarkDead();
+    scene_->needsSweep_ = true;
+}
+
+void GameObject::DestroyComponentNow(Component& component) {
+    component.NotifyDestroyed();
+    hasDeadComponents_ = true;
+    scene_->needsSweep_ = true;
 }
 
 void GameObject::SendMessage(const std::string& method) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FramePhase.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -76,7 +77,16 @@ private:
     friend class Runtime;
     friend class Component;
 
-    void AttachComponent(Component* component);
+    // Components of class T call the frame phases that T defines.
+    void AttachComponent(Component* component, FramePhaseSet phases);
+    // This object and every object below it, parents first.
+    void CollectSubtree(std::vector<GameObject*>& out);
+    // The builder is done: the tree below this root is part of the scene now.
+    void PlaceTree();
+    // End-of-frame destruction of this subtree (OnDisable, OnDestroy, handles read null).
+    void DestroyTreeNow();
+    // End-of-frame destruction of one component of this object.
+    void DestroyComponentNow(Component& component);
     // Recomputes active-in-hierarchy here and below, with the lifecycle calls that follow.
     void RefreshActiveState();
     bool ComputeActiveInHierarchy() const;
@@ -100,7 +110,7 @@ T* GameObject::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     components_.push_back(std::move(owned));
-    AttachComponent(raw);
+    AttachComponent(raw, FramePhasesOf<T>());
     return raw;
 }
 

@@ -38,6 +38,12 @@ bool Prefab::valid() const { return !name_.empty() && IsRegistered(name_); }
 
 void Prefab::Register(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
 
+std::vector<std::string> Prefab::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
+
 bool Prefab::IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
 
 GameObject* Instantiate(const Prefab& prefab) { return Place(Build(prefab)); }

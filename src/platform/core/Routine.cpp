@@ -26,7 +26,7 @@ RoutineWait WaitFromNow(WaitKind kind) {
 }
 }  // namespace
 
-bool Coroutine::await_ready() const noexcept { return id == 0 || Runtime::Current().RoutineFinished(id); }
+bool Coroutine::await_ready() const noexcept { return id == 0 || Runtime::Current().routines().Finished(id); }
 
 void Coroutine::await_suspend(Routine::Handle h) const noexcept {
     RoutineWait wait = WaitFromNow(WaitKind::OtherRoutine);

@@ -54,6 +54,12 @@ void Scene::Adopt(GameObject* object) {
     byTag_[object->tag()].push_back(object);
 }
 
+void Scene::AddBehaviour(Behaviour* behaviour, FramePhaseSet phases) {
+    behaviours_.push_back(behaviour);
+    for (int p = 0; p < kFramePhaseCount; ++p)
+        if (phases & PhaseBit(static_cast<FramePhase>(p))) byPhase_[p].push_back(behaviour);
+}
+
 void Scene::Retag(GameObject* object, const std::string& oldTag) {
     auto& oldList = byTag_[oldTag];
     oldList.erase(std::remove(oldList.begin(), oldList.end(), object), oldList.end());
@@ -65,6 +71,7 @@ void Scene::Sweep() {
     if (!needsSweep_) return;
     needsSweep_ = false;
     std::erase_if(behaviours_, [](const Behaviour* b) { return !b->alive(); });
+    for (auto& list : byPhase_) std::erase_if(list, [](const Behaviour* b) { return !b->alive(); });
     for (auto& entry : byTag_) {
         std::erase_if(entry.second, [](const GameObject* o) { return !o->alive(); });
     }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/FramePhase.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    // The behaviours whose class defines that frame phase, in creation order.
+    const std::vector<Behaviour*>& behavioursIn(FramePhase phase) const {
+        return byPhase_[static_cast<int>(phase)];
+    }
 
     GameObject* FindByName(const std::string& name) const;
     // The earliest created component of that type on an active object (or any object).
@@ -43,7 +48,7 @@ private:
     friend class Component;
 
     void Adopt(GameObject* object);
-    void AddBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+    void AddBehaviour(Behaviour* behaviour, FramePhaseSet phases);
     void Retag(GameObject* object, const std::string& oldTag);
     // Frees what was destroyed this frame.
     void Sweep();
@@ -51,6 +56,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> byPhase_[kFramePhaseCount];
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
     bool needsSweep_ = false;
 };

@@ -1,47 +1,40 @@
 #include "platform/core/SceneManager.h"
 
-#include <map>
-
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
 
 namespace engine {
 
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    SceneRegistry::Register(name, std::move(builder));
+}
+
+bool SceneManager::IsRegistered(const std::string& name) { return SceneRegistry::Has(name); }
+
 namespace {
-std::map<std::string, SceneManager::Builder>& Registry() {
-    static std::map<std::string, SceneManager::Builder> registry;
-    return registry;
+std::shared_ptr<AsyncOperation> Request(const std::string& name, bool async) {
+    Runtime& runtime = Runtime::Current();
+    return runtime.sceneLoader().Request(name, async, runtime.clock().frameCount);
 }
 }  // namespace
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
+void SceneManager::LoadScene(const std::string& name) { Request(name, false); }
 
-bool SceneManager::IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
-
-// The runtime reads the registry through this.
-const SceneManager::Builder* FindSceneBuilder(const std::string& name) {
-    auto it = Registry().find(name);
-    return it != Registry().end() ? &it->second : nullptr;
-}
-
-void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestSceneLoad(name, false); }
-
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    return Runtime::Current().RequestSceneLoad(name, true);
-}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) { return Request(name, true); }
 
 Scene* SceneManager::GetActiveScene() { return &Runtime::Current().scene(); }
 
 std::string SceneManager::activeSceneName() { return Runtime::Current().scene().name(); }
 
 int SceneManager::AddSceneUnloaded(SceneCallback callback) {
-    return Runtime::Current().AddSceneCallback(false, std::move(callback));
+    return Runtime::Current().sceneLoader().AddCallback(false, std::move(callback));
 }
 
 int SceneManager::AddSceneLoaded(SceneCallback callback) {
-    return Runtime::Current().AddSceneCallback(true, std::move(callback));
+    return Runtime::Current().sceneLoader().AddCallback(true, std::move(callback));
 }
 
-void SceneManager::RemoveCallback(int id) { Runtime::Current().RemoveSceneCallback(id); }
+void SceneManager::RemoveCallback(int id) { Runtime::Current().sceneLoader().RemoveCallback(id); }
 
 }  // namespace engine

@@ -8,28 +8,66 @@
 namespace engine {
 
 namespace {
-std::uint64_t g_stamp = 0;
 std::uint64_t g_hierarchyVersion = 0;
 }  // namespace
 
-std::uint64_t Transform::CurrentStamp() { return g_stamp; }
 std::uint64_t Transform::HierarchyVersion() { return g_hierarchyVersion; }
 
-void Transform::Touch() { stamp_ = ++g_stamp; }
+Transform::~Transform() {
+    while (watchers_ != nullptr) Unwatch(*watchers_);
+}
+
+void Transform::Watch(Watcher& watcher) {
+    if (watcher.watched_ == this) return;
+    Unwatch(watcher);
+    watcher.watched_ = this;
+    watcher.next_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::Unwatch(Watcher& watcher) {
+    Transform* t = watcher.watched_;
+    if (t == nullptr) return;
+    for (Watcher** link = &t->watchers_; *link != nullptr; link = &(*link)->next_) {
+        if (*link != &watcher) continue;
+        *link = watcher.next_;
+        break;
+    }
+    watcher.watched_ = nullptr;
+    watcher.next_ = nullptr;
+}
+
+// The whole subtree is marked, not only down to the first stale child: a watcher of a
+// stale transform may have been told already and cleared its note since.
+void Transform::Touch() {
+    stale_ = true;
+    for (Watcher* w = watchers_; w != nullptr; w = w->next_) w->TransformMoved();
+    for (Transform* child : children_) child->Touch();
+}
 
 void Transform::TouchHierarchy() {
     Touch();
     ++g_hierarchyVersion;
 }
 
-std::uint64_t Transform::ChainStamp() const {
-    std::uint64_t newest = stamp_;
-    for (const Transform* t = parent_; t != nullptr; t = t->parent_) newest = std::max(newest, t->stamp_);
-    return newest;
-}
-
-Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+// Computed exactly as a walk up the parents would, so cached and fresh values agree to the bit.
+const Transform::World& Transform::Fresh() const {
+    if (!stale_) return world_;
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_ == nullptr) {
+        world_.matrix = local;
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    } else {
+        const World& up = parent_->Fresh();
+        world_.matrix = up.matrix * local;
+        world_.position = up.matrix.MultiplyPoint3x4(localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = Vector3::Scale(up.scale, localScale_);
+    }
+    stale_ = false;
+    return world_;
 }
 
 void Transform::position(Vector3 world) {
@@ -37,23 +75,10 @@ void Transform::position(Vector3 world) {
     Touch();
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::rotation(Quaternion world) {
     Quaternion q = world.normalized();
     localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
     Touch();
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
@@ -106,6 +131,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         rotation(q);
         Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3::one();
         localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z};
+        Touch();
     }
     gameObject().RefreshActiveState();
 }

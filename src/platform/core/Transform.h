@@ -14,8 +14,37 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale in a hierarchy of parents and ordered children.
+// World values are cached: a write marks the transform and everything under it stale,
+// and the next read recomputes from the nearest fresh parent down, so a read of a pose
+// that did not move costs the same at any depth.
 class Transform : public Component {
 public:
+    // Told when the world pose of a watched transform may have changed (a write to it or
+    // to a parent, or a new parent). Several may watch one transform; each watcher is
+    // linked in by Watch and out by Unwatch (or when the transform goes), no allocation.
+    class Watcher {
+    public:
+        virtual void TransformMoved() = 0;
+
+        Watcher() = default;
+        Watcher(const Watcher&) = delete;
+        Watcher& operator=(const Watcher&) = delete;
+
+    protected:
+        ~Watcher() { Transform::Unwatch(*this); }
+
+    private:
+        friend class Transform;
+        Transform* watched_ = nullptr;
+        Watcher* next_ = nullptr;
+    };
+    Transform() = default;
+    ~Transform() override;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    void Watch(Watcher& watcher);
+    static void Unwatch(Watcher& watcher);
+
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 value) { localPosition_ = value; Touch(); }
     Quaternion localRotation() const { return localRotation_; }
@@ -25,13 +54,13 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); Touch(); }
 
-    Vector3 position() const;
+    Vector3 position() const { return Fresh().position; }
     void position(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return Fresh().rotation; }
     void rotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 degrees) { rotation(Quaternion::Euler(degrees)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return Fresh().scale; }
     void SetPositionAndRotation(Vector3 p, Quaternion q) { position(p); rotation(q); }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -48,7 +77,7 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return Fresh().matrix; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
@@ -73,18 +102,21 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    // Change stamps, for whoever mirrors poses (physics): every write of a pose or a
-    // parent takes a new stamp from one process-wide counter.
-    static std::uint64_t CurrentStamp();
-    // The newest stamp of this transform and its parents: above a stamp read earlier
-    // means the world pose may have changed since.
-    std::uint64_t ChainStamp() const;
     // Grows whenever a transform changes parent.
     static std::uint64_t HierarchyVersion();
 
 private:
     friend class GameObject;
     friend class Runtime;
+    // World values, computed together from the parent's.
+    struct World {
+        Matrix4x4 matrix;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::one();
+    };
+
+    const World& Fresh() const;
     void RemoveChild(Transform* child);
     void Touch();
     void TouchHierarchy();
@@ -94,7 +126,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint64_t stamp_ = 0;
+    mutable World world_;
+    mutable bool stale_ = true;
+    Watcher* watchers_ = nullptr;
 };
 
 }  // namespace engine

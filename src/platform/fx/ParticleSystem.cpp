@@ -17,10 +17,6 @@ namespace {
 
 constexpr Vector3 kGravity{0.0f, -9.81f, 0.0f};
 
-struct Struck {
-    Handle<GameObject> object;
-};
-
 }  // namespace
 
 void ParticleSystem::EmissionModule::SetBurst(int index, ParticleBurst burst) {
@@ -97,9 +93,7 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
-Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    return main.simulationSpace == ParticleSimulationSpace::World ? particle.position : transform().TransformPoint(particle.position);
-}
+Vector3 ParticleSystem::WorldPosition(const Particle& particle) const { return ToWorld(particle.position); }
 
 void ParticleSystem::Emitting(float deltaTime) {
     if (burstDone_.size() != emission.bursts.size()) burstDone_.resize(emission.bursts.size(), false);
@@ -134,18 +128,17 @@ void ParticleSystem::Step(float deltaTime, ParticleCollisionProbe* probe) {
     bool world = main.simulationSpace == ParticleSimulationSpace::World;
     Vector3 gravity = kGravity * main.gravityModifier;
     if (!world) gravity = transform().InverseTransformDirection(gravity);
-    std::vector<Struck> struck;
+    for (Particle& p : particles_) p.velocity += gravity * deltaTime;
+    bool colliding = collision.enabled && probe != nullptr && deltaTime > 0.0f && !particles_.empty();
+    if (colliding) GatherShapes(deltaTime, *probe);
+    struck_.clear();
     for (Particle& p : particles_) {
-        p.velocity += gravity * deltaTime;
         Vector3 next = p.position + p.velocity * deltaTime;
         ParticleHit hit;
-        if (collision.enabled && probe != nullptr && deltaTime > 0.0f &&
-            probe->SegmentHit(world ? p.position : transform().TransformPoint(p.position),
-                              world ? next : transform().TransformPoint(next), collision.collidesWith, hit) &&
-            hit.object != nullptr) {
+        if (colliding && probe->SegmentHit(ToWorld(p.position), ToWorld(next), hit) && hit.object != nullptr) {
             // One call per struck object per step, however many particles hit it.
-            if (std::none_of(struck.begin(), struck.end(), [&](const Struck& s) { return s.object.get() == hit.object; }))
-                struck.push_back({Handle<GameObject>(hit.object)});
+            if (std::none_of(struck_.begin(), struck_.end(), [&](const Handle<GameObject>& s) { return s.get() == hit.object; }))
+                struck_.emplace_back(hit.object);
             p.remainingLifetime = 0.0f;
             continue;
         }
@@ -154,15 +147,36 @@ void ParticleSystem::Step(float deltaTime, ParticleCollisionProbe* probe) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
-    if (struck.empty()) return;
-    std::vector<Behaviour*> receivers;
-    gameObject().GetComponents<Behaviour>(receivers);
-    for (const Struck& s : struck) {
-        for (Behaviour* b : receivers) {
-            GameObject* other = s.object.get();
+    if (!struck_.empty()) TellStruck();
+}
+
+Vector3 ParticleSystem::ToWorld(Vector3 point) const {
+    return main.simulationSpace == ParticleSimulationSpace::World ? point : transform().TransformPoint(point);
+}
+
+// The box around every particle's path this step: one query for the whole system.
+void ParticleSystem::GatherShapes(float deltaTime, ParticleCollisionProbe& probe) {
+    Vector3 low = ToWorld(particles_.front().position);
+    Vector3 high = low;
+    for (const Particle& p : particles_) {
+        for (Vector3 end : {ToWorld(p.position), ToWorld(p.position + p.velocity * deltaTime)}) {
+            low = Vector3::Min(low, end);
+            high = Vector3::Max(high, end);
+        }
+    }
+    probe.Gather(low, high, collision.collidesWith);
+}
+
+void ParticleSystem::TellStruck() {
+    receivers_.clear();
+    gameObject().GetComponents<Behaviour>(receivers_);
+    for (const Handle<GameObject>& s : struck_) {
+        for (Behaviour* b : receivers_) {
+            GameObject* other = s.get();
             if (other != nullptr && b->alive() && b->isActiveAndEnabled()) b->OnParticleCollision(*other);
         }
     }
+    struck_.clear();
 }
 
 void ParticleSystem::OnEnable() {

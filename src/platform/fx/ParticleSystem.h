@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/fx/Particle.h"
 #include "platform/math/Color.h"
 
 namespace engine {
 
+class Behaviour;
+class GameObject;
 class ParticleCollisionProbe;
 
 enum class ParticleSimulationSpace { Local, World };
@@ -91,9 +94,15 @@ private:
     void Spawn();
     float Random01();
     void Emitting(float deltaTime);
+    Vector3 ToWorld(Vector3 point) const;
+    void GatherShapes(float deltaTime, ParticleCollisionProbe& probe);
+    void TellStruck();
 
     std::vector<Particle> particles_;
     std::vector<bool> burstDone_;
+    // Kept between steps, so that a warm step allocates nothing.
+    std::vector<Handle<GameObject>> struck_;
+    std::vector<Behaviour*> receivers_;
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;

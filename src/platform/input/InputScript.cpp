@@ -1,9 +1,16 @@
 #include "platform/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/FileDescriptor.h"
 
 namespace engine {
 
@@ -12,6 +19,7 @@ namespace {
 constexpr double kLargestCoordinate = 1e6;
 constexpr int kLargestFinger = 1000;
 constexpr std::size_t kLargestFile = 16u << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -102,13 +110,52 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& e) {
     return "unknown device '" + std::string(device) + "' (key, touch, mouse or screen)";
 }
 
+// Reads a regular file of at most kLargestFile bytes. The open does not block, so a pipe or
+// a device is refused at once instead of stalling the start or filling the memory.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.open()) {
+        error = "cannot read input script " + path;
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "input script " + path + " is not a regular file";
+        return false;
+    }
+    const std::string tooLarge = "input script " + path + " is larger than 16 MiB";
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestFile) {
+        error = tooLarge;
+        return false;
+    }
+    text.clear();
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = "cannot read input script " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        // The file may grow while it is read; the limit holds for what is read.
+        if (text.size() + static_cast<std::size_t>(got) > kLargestFile) {
+            error = tooLarge;
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
 
 bool InputScript::Parse(std::string_view text, InputScript& out, std::string& error) {
     InputScript script;
     int lineNumber = 0;
     double lastTime = 0.0;
-    std::size_t pos = 0;
+    // Editors on some systems start a text file with a byte-order mark.
+    std::size_t pos = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -137,18 +184,9 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
 }
 
 bool InputScript::LoadFile(const std::string& path, InputScript& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read input script " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (text.str().size() > kLargestFile) {
-        error = "input script " + path + " is larger than 16 MiB";
-        return false;
-    }
-    if (!Parse(text.str(), out, error)) {
+    std::string text;
+    if (!ReadScriptFile(path, text, error)) return false;
+    if (!Parse(text, out, error)) {
         error = "input script " + path + ", " + error;
         return false;
     }

@@ -24,9 +24,10 @@ struct InputScript {
     };
     std::vector<Entry> entries;
 
-    // Parses the text; on a bad line, returns false with "line N: what is wrong" in error.
+    // Parses the text (a leading byte-order mark is skipped); on a bad line, returns false
+    // with "line N: what is wrong" in error.
     static bool Parse(std::string_view text, InputScript& out, std::string& error);
-    // Reads and parses a file; the error names the file.
+    // Reads and parses a regular file of at most 16 MiB; the error names the file.
     static bool LoadFile(const std::string& path, InputScript& out, std::string& error);
 };
 

@@ -24,7 +24,11 @@ void InputState::BeginFrame() {
     }
     touches_.resize(kept);
     frameStart_.resize(kept);
-    for (std::size_t i = 0; i < kept; ++i) frameStart_[i] = touches_[i].position;
+    live_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        frameStart_[i] = touches_[i].position;
+        live_[i] = i;
+    }
 }
 
 void InputState::Apply(const InputEvent& e) {
@@ -41,7 +45,7 @@ void InputState::Apply(const InputEvent& e) {
         case Type::TouchUp: TouchEnd(e.id, e.position, TouchPhase::Ended); break;
         case Type::TouchCancel: TouchEnd(e.id, e.position, TouchPhase::Canceled); break;
         case Type::ScreenSize:
-            Screen::SetSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
+            Screen::RequestSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
             break;
     }
 }
@@ -51,8 +55,8 @@ void InputState::ReleaseAll() {
         if (held_[i]) SetKey(static_cast<KeyCode>(i), false);
     for (int b = 0; b < kMouseButtons; ++b)
         if (mouseHeld_[b]) SetMouseButton(b, false);
-    for (Touch& t : touches_)
-        if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+    for (std::size_t i : live_) touches_[i].phase = TouchPhase::Canceled;
+    live_.clear();
 }
 
 bool InputState::anyKey() const {
@@ -87,44 +91,46 @@ void InputState::MoveMouse(Vector2 position) {
     if (mouseActsAsTouch && mouseHeld_[0]) TouchMoveTo(kMouseFingerId, position);
 }
 
-Touch* InputState::FindTouch(int finger) {
-    for (Touch& t : touches_)
-        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
-    return nullptr;
+std::size_t InputState::FindLive(int finger) const {
+    for (std::size_t n = 0; n < live_.size(); ++n)
+        if (touches_[live_[n]].fingerId == finger) return n;
+    return kNotLive;
 }
 
 void InputState::TouchBegin(int finger, Vector2 position) {
-    if (FindTouch(finger) != nullptr) {
+    if (FindLive(finger) != kNotLive) {
         // A second press of a finger that is down reads as a move.
         TouchMoveTo(finger, position);
         return;
     }
+    live_.push_back(touches_.size());
     touches_.push_back({finger, position, {}, TouchPhase::Began, 1});
     frameStart_.push_back(position);
 }
 
 void InputState::TouchMoveTo(int finger, Vector2 position) {
-    for (std::size_t i = 0; i < touches_.size(); ++i) {
-        Touch& t = touches_[i];
-        if (t.fingerId != finger || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-        t.position = position;
-        t.deltaPosition = position - frameStart_[i];
-        if (t.phase != TouchPhase::Began) t.phase = t.deltaPosition == Vector2::zero() ? TouchPhase::Stationary : TouchPhase::Moved;
-        return;
-    }
+    const std::size_t n = FindLive(finger);
+    if (n == kNotLive) return;
+    const std::size_t i = live_[n];
+    Touch& t = touches_[i];
+    t.position = position;
+    t.deltaPosition = position - frameStart_[i];
+    if (t.phase != TouchPhase::Began) t.phase = t.deltaPosition == Vector2::zero() ? TouchPhase::Stationary : TouchPhase::Moved;
 }
 
 void InputState::TouchEnd(int finger, Vector2 position, TouchPhase phase) {
-    for (std::size_t i = 0; i < touches_.size(); ++i) {
-        Touch& t = touches_[i];
-        if (t.fingerId != finger || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-        if (phase == TouchPhase::Ended) {
-            t.position = position;
-            t.deltaPosition = position - frameStart_[i];
-        }
-        t.phase = phase;
-        return;
+    const std::size_t n = FindLive(finger);
+    if (n == kNotLive) return;
+    const std::size_t i = live_[n];
+    Touch& t = touches_[i];
+    if (phase == TouchPhase::Ended) {
+        t.position = position;
+        t.deltaPosition = position - frameStart_[i];
     }
+    t.phase = phase;
+    // Ended touches stay listed for this frame but are no longer searched.
+    live_[n] = live_.back();
+    live_.pop_back();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
@@ -55,7 +56,9 @@ private:
     void TouchBegin(int finger, Vector2 position);
     void TouchMoveTo(int finger, Vector2 position);
     void TouchEnd(int finger, Vector2 position, TouchPhase phase);
-    Touch* FindTouch(int finger);
+    static constexpr std::size_t kNotLive = static_cast<std::size_t>(-1);
+    // Where the finger's live touch is in live_, or kNotLive.
+    std::size_t FindLive(int finger) const;
 
     std::array<bool, kKeyCodeCount> held_{};
     std::array<bool, kKeyCodeCount> down_{};
@@ -69,6 +72,9 @@ private:
     std::vector<Touch> touches_;
     // Where each live touch stood when the frame began, for its movement this frame.
     std::vector<Vector2> frameStart_;
+    // Indexes into touches_ of the touches still down: only they are searched, so touches
+    // that ended earlier in a crowded frame cost nothing.
+    std::vector<std::size_t> live_;
 };
 
 }  // namespace engine

@@ -138,6 +138,10 @@ void ContactTracker::Dispatch() {
     for (auto& pair : current_)
         if (pair.delivered) previous_.push_back(std::move(pair));
     current_.clear();
+    // Nothing of this step is held past it; the room stays.
+    collision_.contacts.clear();
+    collision_.collider.Reset();
+    collision_.rigidbody.Reset();
     dispatching_ = false;
 }
 
@@ -167,7 +171,7 @@ void ContactTracker::DeliverTo(Collider& self, Collider& other, const Pair& pair
         }
         return;
     }
-    Collision collision = MakeCollision(self, other, pair, selfIsA, phase);
+    const Collision& collision = MakeCollision(self, other, pair, selfIsA, phase);
     for (Behaviour* receiver : receivers_) {
         if (!receiver->alive() || !receiver->isActiveAndEnabled()) continue;
         if (phase == Phase::Enter) receiver->OnCollisionEnter(collision);
@@ -176,9 +180,11 @@ void ContactTracker::DeliverTo(Collider& self, Collider& other, const Pair& pair
     }
 }
 
-Collision ContactTracker::MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA,
-                                        Phase phase) const {
-    Collision collision;
+const Collision& ContactTracker::MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA,
+                                               Phase phase) {
+    Collision& collision = collision_;
+    collision.impulse = Vector3::zero();
+    collision.contacts.clear();
     collision.collider = Handle<Collider>(&other);
     collision.rigidbody = Handle<Rigidbody>(other.attachedRigidbody());
     Vector3 own = selfIsA ? pair.velocityA : pair.velocityB;

@@ -6,13 +6,13 @@
 
 #include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Collision.h"
 
 namespace engine {
 
 class Behaviour;
 class Collider;
 struct ColliderRecord;
-struct Collision;
 
 // Turns each step's touching pairs into enter, stay and exit callbacks, by comparing
 // them with the pairs of the step before.
@@ -53,7 +53,8 @@ private:
     void BuildPairs();
     void Deliver(Pair& pair, Phase phase);
     void DeliverTo(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase);
-    Collision MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase) const;
+    // Fills collision_, whose list of points keeps its room from one report to the next.
+    const Collision& MakeCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase);
     void GatherReceivers(Collider& collider);
 
     std::vector<Sample> samples_;
@@ -62,6 +63,7 @@ private:
     std::vector<Pair*> exits_;
     std::vector<char> entering_;
     std::vector<Behaviour*> receivers_;
+    Collision collision_;
     bool dispatching_ = false;
 };
 

@@ -39,10 +39,12 @@ bool Wanted(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     return tag != nullptr && filter.AcceptsAny(*tag);
 }
 
-// Rays skip the colliders they start in.
+// Rays skip the colliders they start in. The nearest hit is kept, or every hit when
+// a list is given.
 class RayQuery : public btCollisionWorld::RayResultCallback {
 public:
-    RayQuery(Vector3 origin, QueryFilter filter, bool all) : origin_(origin), filter_(filter), all_(all) {}
+    RayQuery(Vector3 origin, QueryFilter filter, std::vector<Found>* all)
+        : origin_(origin), filter_(filter), all_(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Wanted(filter_, proxy); }
 
@@ -51,18 +53,23 @@ public:
         if (collider == nullptr || !filter_.Accepts(*collider) || Contains(*collider, origin_))
             return m_closestHitFraction;
         btVector3 normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        found.push_back({collider, result.m_hitFraction, normal, {}});
+        Found hit{collider, result.m_hitFraction, normal, {}};
         m_collisionObject = result.m_collisionObject;
-        if (!all_) m_closestHitFraction = result.m_hitFraction;
+        if (all_ != nullptr) {
+            all_->push_back(hit);
+            return m_closestHitFraction;
+        }
+        if (nearest.collider == nullptr || hit.fraction < nearest.fraction) nearest = hit;
+        m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;
     }
 
-    std::vector<Found> found;
+    Found nearest;
 
 private:
     Vector3 origin_;
     QueryFilter filter_;
-    bool all_;
+    std::vector<Found>* all_;
 };
 
 // Sweeps skip the colliders the sphere overlaps where it starts.
@@ -91,31 +98,26 @@ private:
     QueryFilter filter_;
 };
 
-class OverlapQuery : public btBroadphaseAabbCallback {
+// Every collider whose bounds meet a box, from the broadphase.
+class BoxQuery : public btBroadphaseAabbCallback {
 public:
-    OverlapQuery(Vector3 center, float radius, QueryFilter filter)
-        : center_(center), radius_(radius), filter_(filter) {}
+    BoxQuery(QueryFilter filter, std::vector<ColliderRecord*>& found) : found_(found), filter_(filter) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         const ObjectTag* tag = ObjectTag::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (tag == nullptr) return true;
-        if (tag->collider != nullptr) Test(*tag->collider);
+        if (tag->collider != nullptr) Take(*tag->collider);
         else
-            for (ColliderRecord* solid : tag->body->solids) Test(*solid);
+            for (ColliderRecord* solid : tag->body->solids) Take(*solid);
         return true;
     }
 
-    std::vector<ColliderRecord*> found;
-
 private:
-    void Test(ColliderRecord& collider) {
-        if (!filter_.Accepts(collider)) return;
-        Vector3 nearest = collider.ClosestPoint(center_);
-        if ((nearest - center_).sqrMagnitude() <= radius_ * radius_) found.push_back(&collider);
+    void Take(ColliderRecord& collider) {
+        if (filter_.Accepts(collider)) found_.push_back(&collider);
     }
 
-    Vector3 center_;
-    float radius_;
+    std::vector<ColliderRecord*>& found_;
     QueryFilter filter_;
 };
 
@@ -146,11 +148,10 @@ bool QueryFilter::AcceptsAny(const ObjectTag& tag) const {
 
 bool PhysicsQueries::Raycast(PhysicsWorld& world, Vector3 origin, Vector3 direction, float distance,
                              QueryFilter filter, RaycastHit* hit) {
-    RayQuery query(origin, filter, false);
+    RayQuery query(origin, filter, nullptr);
     world.bullet().rayTest(ToBullet(origin), ToBullet(origin + direction * distance), query);
-    if (query.found.empty()) return false;
-    const Found& nearest = *std::min_element(query.found.begin(), query.found.end(),
-                                             [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
+    const Found& nearest = query.nearest;
+    if (nearest.collider == nullptr) return false;
     if (hit != nullptr) {
         float along = nearest.fraction * distance;
         *hit = MakeHit(nearest, origin + direction * along, along);
@@ -160,12 +161,12 @@ bool PhysicsQueries::Raycast(PhysicsWorld& world, Vector3 origin, Vector3 direct
 
 void PhysicsQueries::RaycastAll(PhysicsWorld& world, Vector3 origin, Vector3 direction, float distance,
                                 QueryFilter filter, std::vector<RaycastHit>& hits) {
-    RayQuery query(origin, filter, true);
+    std::vector<Found> found;
+    RayQuery query(origin, filter, &found);
     world.bullet().rayTest(ToBullet(origin), ToBullet(origin + direction * distance), query);
-    std::stable_sort(query.found.begin(), query.found.end(),
-                     [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
     hits.clear();
-    for (const Found& f : query.found) {
+    for (const Found& f : found) {
         float along = f.fraction * distance;
         hits.push_back(MakeHit(f, origin + direction * along, along));
     }
@@ -185,13 +186,20 @@ bool PhysicsQueries::SphereCast(PhysicsWorld& world, Vector3 origin, float radiu
 
 void PhysicsQueries::OverlapSphere(PhysicsWorld& world, Vector3 center, float radius, QueryFilter filter,
                                    std::vector<Handle<Collider>>& found) {
-    OverlapQuery query(center, radius, filter);
-    btVector3 reach(radius, radius, radius);
-    world.bullet().getBroadphase()->aabbTest(ToBullet(center) - reach, ToBullet(center) + reach, query);
-    std::sort(query.found.begin(), query.found.end(),
-              [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+    std::vector<ColliderRecord*>& near = world.queryScratch();
+    Vector3 reach{radius, radius, radius};
+    CollidersInBox(world, center - reach, center + reach, filter, near);
+    std::erase_if(near, [&](const ColliderRecord* c) { return (c->ClosestPoint(center) - center).sqrMagnitude() > radius * radius; });
+    std::sort(near.begin(), near.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
     found.clear();
-    for (ColliderRecord* c : query.found) found.emplace_back(c->collider);
+    for (ColliderRecord* c : near) found.emplace_back(c->collider);
+}
+
+void PhysicsQueries::CollidersInBox(PhysicsWorld& world, Vector3 boxMin, Vector3 boxMax, QueryFilter filter,
+                                    std::vector<ColliderRecord*>& found) {
+    found.clear();
+    BoxQuery query(filter, found);
+    world.bullet().getBroadphase()->aabbTest(ToBullet(boxMin), ToBullet(boxMax), query);
 }
 
 }  // namespace engine

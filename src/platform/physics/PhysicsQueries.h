@@ -35,6 +35,10 @@ public:
                            QueryFilter filter, RaycastHit& hit);
     static void OverlapSphere(PhysicsWorld& world, Vector3 center, float radius, QueryFilter filter,
                               std::vector<Handle<Collider>>& found);
+    // The colliders whose bounds in the broadphase meet the box (a body's colliders come
+    // with its bounds); found is cleared first.
+    static void CollidersInBox(PhysicsWorld& world, Vector3 boxMin, Vector3 boxMax, QueryFilter filter,
+                               std::vector<ColliderRecord*>& found);
 };
 
 }  // namespace engine

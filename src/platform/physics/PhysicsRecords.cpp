@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -36,6 +37,18 @@ ColliderRecord* ObjectTag::ColliderAt(int childIndex) const {
     if (body->compound && childIndex >= 0 && childIndex < static_cast<int>(body->solids.size()))
         return body->solids[static_cast<std::size_t>(childIndex)];
     return body->solids.front();
+}
+
+void ColliderRecord::TransformMoved() {
+    if (moved) return;
+    moved = true;
+    world->Moved(*this);
+}
+
+void BodyRecord::TransformMoved() {
+    if (moved) return;
+    moved = true;
+    world->Moved(*this);
 }
 
 btTransform ColliderRecord::WorldPose() const { return ToBullet(collider->Pose()); }

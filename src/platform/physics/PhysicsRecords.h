@@ -9,6 +9,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class ConstantForce;
 class Joint;
 class Rigidbody;
 class PhysicsWorld;
-class Transform;
 struct BodyRecord;
 struct ColliderRecord;
 
@@ -39,8 +39,9 @@ struct ObjectTag {
     bool listening = false;
 };
 
-// A collider as the world holds it.
-struct ColliderRecord {
+// A collider as the world holds it. It watches its transform, so that a sync looks
+// only at what moved.
+struct ColliderRecord : Transform::Watcher {
     PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
     // The collider's object's transform, which lives as long as the collider.
@@ -58,7 +59,10 @@ struct ColliderRecord {
     btTransform offsetInBody = btTransform::getIdentity();
     bool dirty = true;
     bool inWorld = false;
+    // In the world's list of what moved since the last sync.
+    bool moved = false;
 
+    void TransformMoved() override;
     bool OwnsObject() const { return trigger || body == nullptr; }
     Transform& transform() const { return *transformOf; }
     // From the scene's transforms, and from the Bullet object once built (after a sync
@@ -77,8 +81,8 @@ private:
     bool listeners_ = false;
 };
 
-// A rigid body as the world holds it.
-struct BodyRecord {
+// A rigid body as the world holds it; it watches its transform too.
+struct BodyRecord : Transform::Watcher {
     PhysicsWorld* world = nullptr;
     Rigidbody* rigidbody = nullptr;
     // The body's object's transform, which lives as long as the body.
@@ -98,6 +102,7 @@ struct BodyRecord {
     bool dynamic = true;
     bool dirty = true;
     bool inWorld = false;
+    bool moved = false;
     float settingsStep = 0.0f;
     float maxSpin = 7.0f;
     // The component has motion waiting for the next step.
@@ -108,6 +113,7 @@ struct BodyRecord {
     Vector3 writtenPosition;
     Quaternion writtenRotation;
 
+    void TransformMoved() override;
     // As built into Bullet: not kinematic.
     bool Dynamic() const { return dynamic; }
     Transform& transform() const { return *transformOf; }

@@ -66,7 +66,6 @@ PhysicsWorld::PhysicsWorld()
     // Only what moves needs new bounds; code that moves static things says so.
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-    lastStamp_ = Transform::CurrentStamp();
     hierarchyVersion_ = Transform::HierarchyVersion();
     if (Runtime::Exists()) stepLength_ = Time::fixedDeltaTime();
 }
@@ -107,6 +106,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     record->body->setLinearVelocity(ToBullet(rigidbody.velocity_));
     record->body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
     record->pending = rigidbody.pending_.any;
+    rigidbody.transform().Watch(*record);
     rigidbody.record_ = record.get();
     bodies_.push_back(std::move(record));
     attachmentsDirty_ = true;
@@ -132,6 +132,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
         }
     }
     if (record->inWorld) world_->removeRigidBody(record->body.get());
+    if (record->moved) movedBodies_.erase(std::find(movedBodies_.begin(), movedBodies_.end(), record));
     rigidbody.record_ = nullptr;
     bodiesByDepth_.erase(std::remove(bodiesByDepth_.begin(), bodiesByDepth_.end(), record), bodiesByDepth_.end());
     EraseRecord(bodies_, record);
@@ -149,6 +150,7 @@ void PhysicsWorld::Add(Collider& collider) {
     record->tag.collider = record.get();
     record->layer = collider.gameObject().layer();
     record->trigger = collider.isTrigger();
+    collider.transform().Watch(*record);
     collider.record_ = record.get();
     colliders_.push_back(std::move(record));
     attachmentsDirty_ = true;
@@ -166,6 +168,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         body->dirty = true;
     }
     if (record->inWorld) world_->removeCollisionObject(record->object.get());
+    if (record->moved) movedColliders_.erase(std::find(movedColliders_.begin(), movedColliders_.end(), record));
     collider.record_ = nullptr;
     EraseRecord(colliders_, record);
     dirty_ = true;
@@ -244,9 +247,8 @@ float PhysicsWorld::JointAngle(const JointRecord& record, int angularAxis) const
 
 void PhysicsWorld::Sync() {
     if (attachmentsDirty_ || hierarchyVersion_ != Transform::HierarchyVersion()) UpdateAttachments();
-    if (Transform::CurrentStamp() != lastStamp_) FollowMovedTransforms();
+    if (!movedBodies_.empty() || !movedColliders_.empty()) FollowMovedTransforms();
     if (dirty_) RebuildDirty();
-    lastStamp_ = Transform::CurrentStamp();
 }
 
 void PhysicsWorld::SyncForQueries() {
@@ -322,46 +324,69 @@ void PhysicsWorld::MarkListeningBodies() {
 }
 
 // Transforms that code moved since Bullet last wrote or read them: their objects follow.
+// Bodies first, so that a collider moved within its body is compared with the new pose.
 void PhysicsWorld::FollowMovedTransforms() {
-    for (auto& b : bodies_)
+    for (BodyRecord* b : movedBodies_) {
+        b->moved = false;
         if (b->inWorld) FollowBody(*b);
-    for (auto& c : colliders_) {
-        if (!c->inWorld || c->dirty) continue;
-        const Transform& t = c->transform();
-        if (t.ChainStamp() <= lastStamp_) continue;
-        if (t.lossyScale() != c->scale) {
-            ColliderChanged(*c);
-            continue;
-        }
-        c->object->setWorldTransform(c->WorldPose());
-        world_->updateSingleAabb(c->object.get());
+        b->rigidbody->smoothMove_ = false;
     }
+    movedBodies_.clear();
+    for (ColliderRecord* c : movedColliders_) {
+        c->moved = false;
+        if (!c->dirty) FollowCollider(*c);
+    }
+    movedColliders_.clear();
 }
 
 void PhysicsWorld::FollowBody(BodyRecord& b) {
     const Transform& t = b.transform();
-    if (t.ChainStamp() > lastStamp_) {
-        b.parentUnscaled = t.parent() != nullptr && t.parent()->lossyScale() == Vector3::one();
-        btTransform pose = PoseOf(t);
-        b.body->setWorldTransform(pose);
-        // A kinematic body moved by MovePosition keeps its last pose as the start of the
-        // move, which gives it the velocity to push others; any other move is a teleport.
-        if (b.Dynamic() || !b.rigidbody->smoothMove_) b.body->setInterpolationWorldTransform(pose);
-        if (b.Dynamic()) b.body->activate(true);
-        world_->updateSingleAabb(b.body.get());
-    }
-    b.rigidbody->smoothMove_ = false;
-    for (ColliderRecord* s : b.solids) {
-        const Transform& st = s->transform();
-        if (s->dirty || st.ChainStamp() <= lastStamp_) continue;
-        if (st.lossyScale() != s->scale) {
-            ColliderChanged(*s);
-        } else if (&st != &t && !NearlySame(b.body->getWorldTransform().inverse() * s->WorldPose(), s->offsetInBody)) {
-            // Moved within its body: the body's shape is put together again.
-            b.dirty = true;
-            dirty_ = true;
+    b.parentUnscaled = t.parent() != nullptr && t.parent()->lossyScale() == Vector3::one();
+    btTransform pose = PoseOf(t);
+    b.body->setWorldTransform(pose);
+    // A kinematic body moved by MovePosition keeps its last pose as the start of the
+    // move, which gives it the velocity to push others; any other move is a teleport.
+    if (b.Dynamic() || !b.rigidbody->smoothMove_) b.body->setInterpolationWorldTransform(pose);
+    if (b.Dynamic()) b.body->activate(true);
+    world_->updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorld::FollowCollider(ColliderRecord& c) {
+    const Transform& t = c.transform();
+    if (c.inWorld) {
+        // A static collider or a trigger: an object of its own.
+        if (t.lossyScale() != c.scale) {
+            ColliderChanged(c);
+            return;
         }
+        c.object->setWorldTransform(c.WorldPose());
+        world_->updateSingleAabb(c.object.get());
+        return;
     }
+    BodyRecord* b = c.body;
+    if (b == nullptr || !b->inWorld || c.trigger) return;
+    if (t.lossyScale() != c.scale) {
+        ColliderChanged(c);
+    } else if (&t != &b->transform() && !NearlySame(b->body->getWorldTransform().inverse() * c.WorldPose(), c.offsetInBody)) {
+        // Moved within its body: the body's shape is put together again.
+        b->dirty = true;
+        dirty_ = true;
+    }
+}
+
+// The step's own writes of poses: what hangs under a moving body without being moved
+// by Bullet follows it, and the rest is already where Bullet put it.
+void PhysicsWorld::ForgetMoves() {
+    for (BodyRecord* b : movedBodies_) {
+        b->moved = false;
+        if (b->inWorld && !b->Dynamic() && b->underDynamicBody) b->body->setWorldTransform(PoseOf(b->transform()));
+    }
+    movedBodies_.clear();
+    for (ColliderRecord* c : movedColliders_) {
+        c->moved = false;
+        if (c->inWorld && c->trigger && c->body != nullptr) c->object->setWorldTransform(c->WorldPose());
+    }
+    movedColliders_.clear();
 }
 
 void PhysicsWorld::RebuildDirty() {
@@ -608,14 +633,7 @@ void PhysicsWorld::WriteBack() {
         b->writtenRotation = FromBullet(pose.getRotation());
         WritePose(*b);
     }
-    // What hangs under a moving body without being moved by Bullet follows its transform.
-    for (auto& b : bodies_) {
-        if (b->inWorld && !b->Dynamic() && b->underDynamicBody) b->body->setWorldTransform(PoseOf(b->transform()));
-    }
-    for (auto& c : colliders_) {
-        if (c->inWorld && c->trigger && c->body != nullptr) c->object->setWorldTransform(c->WorldPose());
-    }
-    lastStamp_ = Transform::CurrentStamp();
+    ForgetMoves();
 }
 
 }  // namespace engine

@@ -49,6 +49,10 @@ public:
     void Add(ConstantForce& constantForce);
     void Remove(ConstantForce& constantForce);
 
+    // A watched transform moved: its record is looked at by the next sync.
+    void Moved(ColliderRecord& record) { movedColliders_.push_back(&record); }
+    void Moved(BodyRecord& record) { movedBodies_.push_back(&record); }
+
     void ColliderChanged(ColliderRecord& record);
     // Settings that Bullet takes in place, or (rebuild) only by re-adding the body.
     void BodyChanged(BodyRecord& record, bool rebuild);
@@ -65,6 +69,9 @@ public:
     void SyncForQueries();
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
+    // A list for queries to gather colliders in, kept between queries so that warm
+    // ones allocate nothing. One query uses it at a time (queries call no game code).
+    std::vector<ColliderRecord*>& queryScratch() { return queryScratch_; }
     // Current joint angle about one of its six axes (radians), or 0 when not built.
     float JointAngle(const JointRecord& record, int angularAxis) const;
 
@@ -74,6 +81,8 @@ private:
     void MarkListeningBodies();
     void FollowMovedTransforms();
     void FollowBody(BodyRecord& body);
+    void FollowCollider(ColliderRecord& collider);
+    void ForgetMoves();
     void RebuildDirty();
     void RebuildCollider(ColliderRecord& record);
     void RebuildBody(BodyRecord& record);
@@ -103,8 +112,11 @@ private:
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<ConstantForce*> constantForces_;
     ContactTracker contacts_;
+    // Records whose transforms moved since the last sync, each once.
+    std::vector<BodyRecord*> movedBodies_;
+    std::vector<ColliderRecord*> movedColliders_;
+    std::vector<ColliderRecord*> queryScratch_;
 
-    std::uint64_t lastStamp_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t nextOrder_ = 0;
     float stepLength_ = 0.02f;

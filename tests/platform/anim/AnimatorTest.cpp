@@ -10,12 +10,19 @@ namespace {
 // Counts the animation events it receives.
 class EventCounter : public Behaviour {
 public:
-    EventCounter() {
-        RegisterMethod("Ping", [this] { ++pings; });
-        RegisterMethod("Done", [this] { ++dones; });
+    const MethodTable& methods() const override {
+        static const auto table =
+            MethodTable::Of<EventCounter>({{"Ping", &EventCounter::Ping}, {"Done", &EventCounter::Done}});
+        return table;
     }
+    void Ping() {
+        ++pings;
+        if (onPing) onPing();
+    }
+    void Done() { ++dones; }
     int pings = 0;
     int dones = 0;
+    std::function<void()> onPing;  // what a test adds to the event
 };
 
 AnimationClipPtr Clip(float length, bool loop, std::vector<AnimationEvent> events = {}) {
@@ -206,10 +213,7 @@ TEST_F(AnimatorTest, AnEventThatChangesTheStateEndsTheStep) {
     controller->AddState("A", Clip(0.1f, true, {{0.05f, "Ping"}}));
     controller->AddState("B", Clip(1.0f, true));
     Animator* animator = MakeAnimated(controller);
-    counter->RegisterMethod("Ping", [&] {
-        ++counter->pings;
-        animator->Play("B");
-    });
+    counter->onPing = [&] { animator->Play("B"); };
     Frames(1, 0.3);  // three passes of A fit, but the first event leaves A
     EXPECT_EQ(counter->pings, 1);
     EXPECT_EQ(animator->currentStateName(), "B");

@@ -11,11 +11,14 @@ namespace {
 // Counts its by-name calls and the game time of each.
 class Counter : public Behaviour {
 public:
-    Counter() {
-        RegisterMethod("Tick", [this] { times.push_back(Time::time()); });
-        RegisterMethod("Other", [this] { order.push_back("Other"); });
-        RegisterMethod("First", [this] { order.push_back("First"); });
+    const MethodTable& methods() const override {
+        static const auto table =
+            MethodTable::Of<Counter>({{"Tick", &Counter::Tick}, {"Other", &Counter::Other}, {"First", &Counter::First}});
+        return table;
     }
+    void Tick() { times.push_back(Time::time()); }
+    void Other() { order.push_back("Other"); }
+    void First() { order.push_back("First"); }
     std::vector<float> times;
     std::vector<std::string> order;
 };

@@ -8,8 +8,9 @@ namespace {
 
 class Walker : public Behaviour {
 public:
-    Walker() {
-        RegisterRoutine("Count", [this] { return Count(); });
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::Of<Walker>({{"Count", &Walker::Count}});
+        return table;
     }
     Routine Count() {
         steps.push_back(Time::time());

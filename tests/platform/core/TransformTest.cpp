@@ -77,21 +77,31 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindWalksPaths) {
     EXPECT_EQ(parent.parent(), nullptr);
 }
 
-// Physics mirrors poses by these stamps: a move anywhere up the chain shows in the
-// child's chain stamp, a read does not, and a new parent raises the hierarchy version.
-TEST_F(TransformTest, ChainStampsRiseOnWritesUpTheChainAndNotOnReads) {
+// Physics mirrors poses through watchers: a move anywhere up the chain tells the
+// child's watcher, a read does not, and a new parent raises the hierarchy version.
+struct CountingWatcher : Transform::Watcher {
+    void TransformMoved() override { ++moves; }
+    int moves = 0;
+};
+
+TEST_F(TransformTest, WatchersHearWritesUpTheChainAndNotReads) {
     child.SetParent(&parent);
-    std::uint64_t seen = Transform::CurrentStamp();
+    CountingWatcher onChild;
+    CountingWatcher onParent;
+    child.Watch(onChild);
+    parent.Watch(onParent);
     (void)child.position();
     (void)parent.rotation();
-    EXPECT_LE(child.ChainStamp(), seen);
+    EXPECT_EQ(onChild.moves, 0);
 
     parent.localPosition({1, 2, 3});
-    EXPECT_GT(child.ChainStamp(), seen);
-    seen = Transform::CurrentStamp();
+    EXPECT_EQ(onChild.moves, 1);
     child.Rotate({0, 10, 0});
-    EXPECT_GT(child.ChainStamp(), seen);
-    EXPECT_LE(parent.ChainStamp(), seen);
+    EXPECT_EQ(onChild.moves, 2);
+    EXPECT_EQ(onParent.moves, 1);
+    Transform::Unwatch(onChild);
+    parent.localPosition({3, 2, 1});
+    EXPECT_EQ(onChild.moves, 2);
 
     std::uint64_t version = Transform::HierarchyVersion();
     child.SetParent(nullptr);
@@ -102,5 +112,73 @@ TEST_F(TransformTest, ChainStampsRiseOnWritesUpTheChainAndNotOnReads) {
     Object::Destroy(&held.gameObject());  // leaves its parent at once
     EXPECT_GT(Transform::HierarchyVersion(), version);
 }
+
+TEST_F(TransformTest, AWatcherOutlivingItsTransformIsLetGo) {
+    CountingWatcher watcher;
+    {
+        Transform& gone = GameObject::Create("gone")->transform();
+        gone.Watch(watcher);
+        Object::Destroy(&gone.gameObject());
+    }
+    runtime.RunFrame(0.02);  // the object is freed at the end of the frame
+    Transform& other = GameObject::Create("other")->transform();
+    other.Watch(watcher);  // would follow a freed link if the old one were kept
+    other.localPosition({1, 0, 0});
+    EXPECT_EQ(watcher.moves, 1);
+}
+
+// Every kind of change reaches a cached pose five levels down.
+struct ChainChange {
+    const char* name;
+    void (*apply)(Transform& root, Transform& middle, Transform& other);
+};
+
+class CachedPoseTest : public TransformTest, public ::testing::WithParamInterface<ChainChange> {};
+
+// The world pose computed afresh from the local values, up the chain.
+Matrix4x4 WalkedMatrix(const Transform& t) {
+    Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() != nullptr ? WalkedMatrix(*t.parent()) * local : local;
+}
+
+TEST_P(CachedPoseTest, ADeepReadFollowsTheChange) {
+    std::vector<Transform*> chain{&parent};
+    for (int level = 0; level < 5; ++level) {
+        Transform& t = GameObject::Create("limb")->transform();
+        t.SetParent(chain.back(), false);
+        t.localPosition({0.5f, 0.25f, 0});
+        t.localRotation(Quaternion::Euler(0, 0, 20));
+        chain.push_back(&t);
+    }
+    Transform& leaf = *chain.back();
+    Transform& other = GameObject::Create("other")->transform();
+    other.position({-4, 1, 2});
+    other.rotation(Quaternion::Euler(30, 0, 0));
+    (void)leaf.position();  // the cache is filled before the change
+    GetParam().apply(parent, *chain[2], other);
+    ExpectNear(leaf.position(), WalkedMatrix(leaf).GetPosition());
+    ExpectNear(leaf.forward(), WalkedMatrix(leaf).MultiplyVector(Vector3::forward()).normalized());
+    ExpectNear(leaf.lossyScale(), Vector3::Scale(leaf.parent()->lossyScale(), leaf.localScale()));
+    ExpectNear(leaf.TransformPoint({1, 1, 1}), WalkedMatrix(leaf).MultiplyPoint3x4({1, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CachedPoseTest,
+    ::testing::Values(
+        ChainChange{"RootLocalPosition", [](Transform& r, Transform&, Transform&) { r.localPosition({1, 5, 1}); }},
+        ChainChange{"RootRotation", [](Transform& r, Transform&, Transform&) { r.rotation(Quaternion::Euler(0, 45, 10)); }},
+        ChainChange{"RootScale", [](Transform& r, Transform&, Transform&) { r.localScale({1, 3, 1}); }},
+        ChainChange{"MiddleWorldPosition", [](Transform&, Transform& m, Transform&) { m.position({0, 9, 0}); }},
+        ChainChange{"MiddleRotate", [](Transform&, Transform& m, Transform&) { m.Rotate({0, 30, 0}); }},
+        ChainChange{"MiddleReparentedKeepingLocal",
+                    [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); }},
+        ChainChange{"MiddleReparentedKeepingWorld",
+                    [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, true); o.Translate({2, 0, 0}); }},
+        ChainChange{"MiddleDestroyedLeavesItsParent",
+                    [](Transform&, Transform& m, Transform&) {
+                        Object::Destroy(&m.gameObject());
+                        m.localPosition({7, 0, 0});
+                    }}),
+    [](const ::testing::TestParamInfo<ChainChange>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,27 +3,33 @@
 #include "../EngineFixture.h"
 #include "platform/fx/FxSystem.h"
 #include "platform/fx/ParticleSystem.h"
+#include "ParticleHitCounter.h"
 
 using namespace engine;
 
 namespace {
 
-// Counts the objects its particles strike.
-class HitCounter : public Behaviour {
-public:
-    void OnParticleCollision(GameObject& other) override { struck.push_back(other.name()); }
-    std::vector<std::string> struck;
-};
-
-// Everything below y = 0 is the floor, left of x = 0 its west half.
+// Everything below y = 0 is the floor, left of x = 0 its west half. Segments are
+// checked against the last gathered box, as a probe may look no further.
 class FloorProbe : public ParticleCollisionProbe {
 public:
     FloorProbe(GameObject* west, GameObject* east) : west_(west), east_(east) {}
-    bool SegmentHit(Vector3, Vector3 to, int, ParticleHit& hit) override {
+    void Gather(Vector3 boxMin, Vector3 boxMax, int) override {
+        ++gathers;
+        low = boxMin;
+        high = boxMax;
+    }
+    bool SegmentHit(Vector3 from, Vector3 to, ParticleHit& hit) override {
+        for (Vector3 end : {from, to})
+            outside += Vector3::Min(end, low) != low || Vector3::Max(end, high) != high ? 1 : 0;
         if (to.y >= 0.0f) return false;
         hit.object = to.x < 0.0f ? west_.get() : east_.get();
         return true;
     }
+    int gathers = 0;
+    int outside = 0;
+    Vector3 low;
+    Vector3 high;
 
 private:
     Handle<GameObject> west_;
@@ -95,7 +101,7 @@ TEST_F(ParticleSystemTest, EachStruckObjectIsToldOncePerStep) {
     runtime.GetSubsystem<FxSystem>()->SetCollisionProbe(
         std::make_unique<FloorProbe>(GameObject::Create("West"), GameObject::Create("East")));
     ParticleSystem* ps = MakeSystem(false);
-    auto* counter = ps->gameObject().AddComponent<HitCounter>();
+    auto* counter = ps->gameObject().AddComponent<ParticleHitCounter>();
     ps->collision.enabled = true;
     ps->main.simulationSpace = ParticleSimulationSpace::World;
     ps->main.startSpeed = 0.0f;
@@ -108,6 +114,31 @@ TEST_F(ParticleSystemTest, EachStruckObjectIsToldOncePerStep) {
     Frames(30);
     EXPECT_EQ(counter->struck, (std::vector<std::string>{"East", "West"}));
     EXPECT_EQ(ps->particleCount(), 0);
+}
+
+// One query per system per step, whose box holds every particle's path, also when the
+// system simulates in its own space under a turned, scaled parent.
+TEST_F(ParticleSystemTest, OneGatherPerStepHoldsEveryParticlesPath) {
+    auto owned = std::make_unique<FloorProbe>(GameObject::Create("West"), GameObject::Create("East"));
+    FloorProbe* probe = owned.get();
+    runtime.GetSubsystem<FxSystem>()->SetCollisionProbe(std::move(owned));
+    ParticleSystem* ps = MakeSystem(false);
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform().position({3, 4, 0});
+    holder->transform().rotation(Quaternion::Euler(0, 90, 30));
+    holder->transform().localScale({2, 2, 2});
+    ps->transform().SetParent(&holder->transform(), false);
+    ps->collision.enabled = true;
+    ps->main.startLifetime = 5.0f;
+    ps->main.startSpeed = 3.0f;
+    ps->main.gravityModifier = 1.0f;
+    ps->shape.radius = 0.5f;
+    ps->gameObject().SetActive(true);
+    ps->Emit(40);
+    Frames(20);
+    EXPECT_EQ(probe->gathers, 20);
+    EXPECT_EQ(probe->outside, 0);
+    EXPECT_GT(ps->particleCount(), 0);
 }
 
 TEST_F(ParticleSystemTest, ChildrenPlayWithTheirParent) {

@@ -72,6 +72,7 @@ TEST(InputReplayTest, AReplayedScriptGivesTheSameStatesFrameByFrame) {
 }
 
 struct BadScript {
+    const char* name;
     const char* text;
     const char* error;
 };
@@ -89,18 +90,19 @@ TEST_P(InputScriptRefuses, WithTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptRefuses,
-    ::testing::Values(BadScript{"0.1 key down Spacebar", "line 1: unknown key 'Spacebar'"},
-                      BadScript{"# c\n\n1.0 kee down A", "line 3: unknown device 'kee' (key, touch, mouse or screen)"},
-                      BadScript{"1.0 key down A\n0.5 key up A", "line 2: time 0.5 is before the line above"},
-                      BadScript{"-1 key down A", "line 1: bad time '-1'"},
-                      BadScript{"nan key down A", "line 1: bad time 'nan'"},
-                      BadScript{"1 touch down 1 10", "line 1: expected '<time> touch down|move|up <finger> <x> <y>'"},
-                      BadScript{"1 touch down x 10 10", "line 1: bad finger id 'x'"},
-                      BadScript{"1 touch tap 1 10 10", "line 1: touch action must be down, move or up, not 'tap'"},
-                      BadScript{"1 mouse down 7 10 10", "line 1: mouse button must be 0, 1 or 2"},
-                      BadScript{"1 mouse move 1e9 0", "line 1: bad position"},
-                      BadScript{"1 screen 0 720", "line 1: bad screen size"},
-                      BadScript{"1", "line 1: nothing after the time"}));
+    ::testing::Values(BadScript{"UnknownKey", "0.1 key down Spacebar", "line 1: unknown key 'Spacebar'"},
+                      BadScript{"UnknownDevice", "# c\n\n1.0 kee down A", "line 3: unknown device 'kee' (key, touch, mouse or screen)"},
+                      BadScript{"TimeGoesBack", "1.0 key down A\n0.5 key up A", "line 2: time 0.5 is before the line above"},
+                      BadScript{"NegativeTime", "-1 key down A", "line 1: bad time '-1'"},
+                      BadScript{"NanTime", "nan key down A", "line 1: bad time 'nan'"},
+                      BadScript{"TouchTooShort", "1 touch down 1 10", "line 1: expected '<time> touch down|move|up <finger> <x> <y>'"},
+                      BadScript{"BadFinger", "1 touch down x 10 10", "line 1: bad finger id 'x'"},
+                      BadScript{"UnknownTouchAction", "1 touch tap 1 10 10", "line 1: touch action must be down, move or up, not 'tap'"},
+                      BadScript{"UnknownMouseButton", "1 mouse down 7 10 10", "line 1: mouse button must be 0, 1 or 2"},
+                      BadScript{"PositionTooFar", "1 mouse move 1e9 0", "line 1: bad position"},
+                      BadScript{"ZeroScreenWidth", "1 screen 0 720", "line 1: bad screen size"},
+                      BadScript{"OnlyATime", "1", "line 1: nothing after the time"}),
+    [](const ::testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
 
 TEST(InputScriptFileTest, AMissingFileIsAClearError) {
     InputScript script;

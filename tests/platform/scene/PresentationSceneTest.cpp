@@ -34,12 +34,9 @@ Report g_report;
 // turns the volume with the slider.
 class Range : public Behaviour {
 public:
-    Range() {
-        RegisterMethod("Fire", [this] { Fire(); });
-        RegisterMethod("Recoiled", [this] {
-            ++g_report.recoilEvents;
-            g_report.stateAfterRecoil = animator->currentStateName();
-        });
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::Of<Range>({{"Fire", &Range::Fire}, {"Recoiled", &Range::Recoiled}});
+        return table;
     }
     void Update() override {
         if (Particles()->particleCount() > g_report.mostParticles) g_report.mostParticles = Particles()->particleCount();
@@ -51,6 +48,10 @@ public:
 
 private:
     ParticleSystem* Particles() { return muzzle.get(); }
+    void Recoiled() {
+        ++g_report.recoilEvents;
+        g_report.stateAfterRecoil = animator->currentStateName();
+    }
     void Fire() {
         ++g_report.shots;
         animator->SetTrigger("Shoot");

@@ -15,10 +15,17 @@ namespace {
 // Handlers that note their calls, registered by name as scenes bind them.
 class PauseMenu : public Behaviour {
 public:
-    explicit PauseMenu(std::vector<std::string>* calls) {
-        RegisterMethod("PauseGame", [calls] { calls->push_back("PauseGame"); });
-        RegisterMethod("ShowMenu", [calls] { calls->push_back("ShowMenu"); });
+    explicit PauseMenu(std::vector<std::string>* calls) : calls_(calls) {}
+    const MethodTable& methods() const override {
+        static const auto table =
+            MethodTable::Of<PauseMenu>({{"PauseGame", &PauseMenu::PauseGame}, {"ShowMenu", &PauseMenu::ShowMenu}});
+        return table;
     }
+    void PauseGame() { calls_->push_back("PauseGame"); }
+    void ShowMenu() { calls_->push_back("ShowMenu"); }
+
+private:
+    std::vector<std::string>* calls_;
 };
 
 class ControlsTest : public EngineFixture {
@@ -34,12 +41,23 @@ TEST_F(ControlsTest, AClickFromCodeRunsTheHandlersInOrder) {
     button->onClick.AddListener(menu, "PauseGame");
     button->onClick.AddListener([&] { calls.push_back("lambda"); });
     button->onClick.AddListener(menu, "ShowMenu");
-    button->onClick.AddListener(menu, "NoSuchMethod");
     button->interactable(false);  // code clicks whatever the button's state
     button->onClick.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"PauseGame", "lambda", "ShowMenu"}));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("NoSuchMethod"), std::string::npos);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ControlsTest, BindingANameTheClassDoesNotOfferIsAnErrorThenAndBindsNothing) {
+    auto* button = MakeElement(canvas, "Pause", 100, 100, 50, 50)->AddComponent<Button>();
+    std::vector<std::string> calls;
+    auto* menu = GameObject::Create("Menu")->AddComponent<PauseMenu>(&calls);
+    EXPECT_EQ(button->onClick.AddListener(menu, "NoSuchMethod"), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("PauseMenu"), std::string::npos);
+    EXPECT_NE(errors[0].find("NoSuchMethod"), std::string::npos);
+    EXPECT_EQ(button->onClick.listenerCount(), 0);
+    button->onClick.Invoke();
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(ControlsTest, AHandlerWhoseBehaviourIsGoneIsSkippedWithAWarning) {

@@ -1,0 +1,12 @@
+#pragma once
+
+// The game's scenes by name, for whoever loads them and for the builders that make them.
+class SceneNames {
+public:
+    static constexpr const char* kStartUp = "_Scene00";  // the first scene: sign-in
+    static constexpr const char* kData = "_Scene01";     // waits for the player record
+    static constexpr const char* kMenu = "_Scene02";
+    static constexpr const char* kLazyMode = "_Scene03";
+    static constexpr const char* kSinglePlayer = "_Scene04";
+    static constexpr const char* kHardCore = "_Scene05";
+};
