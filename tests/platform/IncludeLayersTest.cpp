@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // itself and the folders before it. The platform's own top files come after all of them.
 constexpr std::array<const char*, 14> kPlatformFolders = {
     "math", "core", "text", "json", "services", "window", "gfx",
-    "input", "audio", "physics", "anim", "fx", "ui", "render"};
+    "input", "audio", "anim", "fx", "physics", "ui", "render"};
 constexpr int kPlatformTop = 100;
 constexpr int kGame = 200;
 constexpr int kScenes = 300;

@@ -19,10 +19,8 @@ MeshFilter* MeshRenderer::filter() {
 
 const MeshRenderer::WorldCache& MeshRenderer::world(const Mesh& mesh) {
     const Transform& t = transform();
-    const std::uint64_t stamp = t.ChainStamp();
-    if (stamp == world_.poseStamp && mesh.id() == world_.meshId && mesh.version() == world_.meshVersion)
-        return world_;
-    world_.poseStamp = stamp;
+    if (!poseChanged_ && mesh.id() == world_.meshId && mesh.version() == world_.meshVersion) return world_;
+    poseChanged_ = false;
     world_.meshId = mesh.id();
     world_.meshVersion = mesh.version();
     world_.model = t.localToWorldMatrix();
@@ -35,7 +33,10 @@ const MeshRenderer::WorldCache& MeshRenderer::world(const Mesh& mesh) {
     return world_;
 }
 
-void MeshRenderer::OnEnable() { Enabled().Add(this); }
+void MeshRenderer::OnEnable() {
+    Enabled().Add(this);
+    transform().Watch(*this);
+}
 void MeshRenderer::OnDisable() { Enabled().Remove(this); }
 
 }  // namespace engine

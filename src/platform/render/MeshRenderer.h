@@ -4,6 +4,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/MeshFilter.h"
@@ -11,12 +12,12 @@
 
 namespace engine {
 
-// Draws the object's MeshFilter mesh with its first material.
-class MeshRenderer : public Renderer {
+// Draws the object's MeshFilter mesh with its first material. It watches its transform, so
+// what it derives from the pose is computed again only after a move.
+class MeshRenderer : public Renderer, private Transform::Watcher {
 public:
     // What the drawer derives from the object's pose and mesh, kept until either changes.
     struct WorldCache {
-        std::uint64_t poseStamp = 0;
         std::uint64_t meshId = 0;
         std::uint64_t meshVersion = 0;
         Matrix4x4 model;
@@ -39,7 +40,10 @@ public:
     void OnDisable() override;
 
 private:
+    void TransformMoved() override { poseChanged_ = true; }
+
     Handle<MeshFilter> filter_;
+    bool poseChanged_ = true;
     WorldCache world_;
 };
 
