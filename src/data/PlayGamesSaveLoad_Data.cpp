@@ -88,6 +88,8 @@ void PlayGamesSaveLoad_Data::StartNext() {
             engine::Runtime::Current().CallAfterRealtime(writesHeldUntil_ - Now(), [] {
                 PlayGamesSaveLoad_Data& saver = Instance();
                 saver.wakeUpScheduled_ = false;
+                // The retry writes the newest progress: the record as it stands now, unless a save since has it.
+                if (!Player_Data::syncedPlayer) Player_Data::SaveGame();
                 saver.StartNext();
             });
         }
@@ -184,8 +186,8 @@ void PlayGamesSaveLoad_Data::ProcessCloudData(const std::optional<SavedGameBytes
     startupLoad_ = false;
     Log::Info("Decoding cloud data from bytes.");
     Log::Info("Cloud data from bytes : ---------->> " + TextForm(*cloudData));
-    std::string text = FromBytes(*cloudData);
-    Log::Info("string from bytes procesed after FromBytes() entering to json loader : ---------->> " + text);
+    const std::string_view text = FromBytes(*cloudData);
+    Log::Info("string from bytes procesed after FromBytes() entering to json loader : ---------->> ", text);
     if (!Player_Data::JsonLoader(text)) {
         // Keep the unreadable version before any save can replace it.
         waiting_.push_front(Request::KeepUnreadable);
@@ -209,25 +211,28 @@ void PlayGamesSaveLoad_Data::LoadFailed() {
 
 void PlayGamesSaveLoad_Data::WriteFailed() {
     inFlight_ = Request::None;
-    // The progress is still to be written; the next save carries it after the pause.
+    // The progress is still to be written: it is tried again after the pause.
     Player_Data::syncedPlayer = false;
     writesHeldUntil_ = Now() + kRetryDelaySeconds;
-    StartNext();
+    Log::Info("Trying the save again in " + std::to_string(static_cast<int>(kRetryDelaySeconds)) + " s");
+    Ask(Request::Save);
 }
 
 // ---- bytes ----
 
 SavedGameBytes PlayGamesSaveLoad_Data::ToBytes() const {
-    Log::Info("Save string from PlayGamesSaveLoad_Data.ToBytes(): -----------> " + writingText_);
+    Log::Info("Save string from PlayGamesSaveLoad_Data.ToBytes(): -----------> ", writingText_);
     SavedGameBytes bytes(writingText_.begin(), writingText_.end());
     Log::Info("bytes from PlayGamesSaveLoad_Data.ToBytes(): -----------> " + TextForm(bytes));
     return bytes;
 }
 
-std::string PlayGamesSaveLoad_Data::FromBytes(const SavedGameBytes& bytes) const {
+std::string_view PlayGamesSaveLoad_Data::FromBytes(const SavedGameBytes& bytes) const {
     Log::Info("bytes from PlayGamesSaveLoad_Data.FromBytes() enter arg: -----------> " + TextForm(bytes));
-    std::string text = engine::Utf8::Decode(bytes);
-    Log::Info("DecodedString string from PlayGamesSaveLoad_Data.FromBytes(): -----------> " + text);
+    // Read in place: the loader reads ill-formed UTF-8 as U+FFFD as it parses, since a decoded
+    // copy of a damaged game would be three times its size. The log shows such bytes as \xff.
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Log::Info("DecodedString string from PlayGamesSaveLoad_Data.FromBytes(): -----------> ", text);
     return text;
 }
 

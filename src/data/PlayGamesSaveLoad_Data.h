@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/SavedGameMetadata.h"
@@ -11,8 +12,9 @@
 
 // Moves the save document to and from the cloud saved game "game_save_name".
 // One instance for the process. Requests go to the client one at a time, in the
-// order asked; a failed write holds further writes back for a while, and the
-// start-up load is tried again before the game gives up on it.
+// order asked; a failed write holds further writes back for a while and is then
+// tried again with the newest progress, and the start-up load is tried again
+// before the game gives up on it.
 class PlayGamesSaveLoad_Data {
 public:
     static PlayGamesSaveLoad_Data& Instance();
@@ -51,7 +53,8 @@ private:
     bool Authenticated() const;
     void ProcessCloudData(const std::optional<engine::SavedGameBytes>& cloudData);
     engine::SavedGameBytes ToBytes() const;
-    std::string FromBytes(const engine::SavedGameBytes& bytes) const;
+    // The document text the bytes hold, viewed in place (it lives as long as the bytes).
+    std::string_view FromBytes(const engine::SavedGameBytes& bytes) const;
 
     void Ask(Request request);
     void StartNext();

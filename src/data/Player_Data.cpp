@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "data/PlayGamesSaveLoad_Data.h"
 #include "data/SaveFields.h"
@@ -173,7 +174,7 @@ bool Player_Data::JsonLoader(std::string_view cloudSave) {
     if (cloudSave.empty()) {
         // A saved game never written: it receives the record as it stands.
         SaveGame();
-    } else if (auto document = JsonObject::Parse(cloudSave)) {
+    } else if (auto document = JsonObject::ParseReplacingIllFormed(cloudSave)) {
         readable = FromJSONToClasses(*document);
     } else {
         engine::Log::Error("Save document is not a JSON object; nothing of it applied");
@@ -181,7 +182,7 @@ bool Player_Data::JsonLoader(std::string_view cloudSave) {
     }
     const std::string unparsed = SaveFields::TakeUnparsed();
     if (!unparsed.empty()) {
-        engine::Log::Warning("Save document: values of the wrong kind or out of range, loaded as 0 or false: " +
+        engine::Log::Warning("Save document: values of the wrong kind or out of range, loaded as 0 or false: ",
                              unparsed);
     }
     _Loaded = true;
@@ -209,10 +210,12 @@ bool Player_Data::InputJsonToBoughtCrosshairs(const JsonObject& jsonObj) {
     const JsonObject* section = SaveFields::Section(jsonObj, "BoughtCrosshairs", readable);
     if (section == nullptr) return readable;
     std::string scratch;
+    auto& list = _boughtCrosshairsDefault;
+    // The ids already held, so a long list is not searched once per key.
+    std::unordered_set<int> held(list.begin(), list.end());
     for (const auto& entry : *section) {
         const int id = SaveFields::ReadInt("BoughtCrosshairs", entry.first, entry.second, scratch);
-        auto& list = _boughtCrosshairsDefault;
-        if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+        if (held.insert(id).second) list.push_back(id);
     }
     return true;
 }

@@ -190,6 +190,7 @@ public:
     static void OutputToJsonString();
     // Applies a stored document and sets the loaded mark; an empty text saves the record instead.
     // False when the text, or one of its sections, could not be read: the caller keeps that text.
+    // Ill-formed UTF-8 in it (a damaged stored game) reads as U+FFFD.
     static bool JsonLoader(std::string_view cloudSave);
     static bool FromJSONToClasses(const engine::JsonObject& jsonObj);
     static bool InputJsonToProperties(const engine::JsonObject& jsonObj);

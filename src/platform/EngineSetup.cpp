@@ -33,7 +33,10 @@ void InstallSubsystems(Runtime& runtime, const EngineConfig& config) {
     runtime.AddSubsystem(std::make_unique<AnimatorSystem>());
     auto* fx = runtime.AddSubsystem(std::make_unique<FxSystem>());
     fx->SetCollisionProbe(std::make_unique<PhysicsParticleProbe>());
-    runtime.AddSubsystem(std::make_unique<GameServicesPump>());
+    // A headless frame stands for 1/60 s however fast it runs: it gives the store up to
+    // that long, so a seeded run repeats. A window never waits for the store.
+    const auto storeWait = config.headless ? std::chrono::microseconds(16667) : std::chrono::microseconds(0);
+    runtime.AddSubsystem(std::make_unique<GameServicesPump>(storeWait));
     runtime.AddSubsystem(std::make_unique<PhysicsSystem>());
 }
 

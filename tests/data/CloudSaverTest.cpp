@@ -282,4 +282,27 @@ TEST_F(CloudSaverTest, AnUnreadableStoredTextIsKeptBeforeAnythingReplacesIt) {
     EXPECT_LT(preserveAt, commitAt);
 }
 
+TEST_F(CloudSaverTest, AStoredGameWithADamagedByteInATextLoadsWithAReplacementCharacter) {
+    SignIn();
+    LoadStored("{\"M4_Data\":{\"WeaponName\":\"M\xFF" "4\",\"Damage\":35}}");
+    EXPECT_TRUE(Player_Data::_Loaded);
+    EXPECT_EQ(M4_Data::Weapon, "\"M\xEF\xBF\xBD" "4\"");
+    EXPECT_EQ(M4_Data::Damage(), 35);
+    EXPECT_TRUE(Cloud().PreservedCopies().empty());
+    // The log shows the damaged byte, never writes it raw.
+    EXPECT_TRUE(Logged(infos, "DecodedString string from PlayGamesSaveLoad_Data.FromBytes(): -----------> "
+                              "{\"M4_Data\":{\"WeaponName\":\"M\\xff4\",\"Damage\":35}}"));
+}
+
+TEST_F(CloudSaverTest, ALargeDamagedStoredGameIsKeptAndLoggedInShortLines) {
+    SignIn();
+    const std::string damaged(1 << 20, '\xFF');
+    LoadStored(damaged);
+    EXPECT_TRUE(Player_Data::_Loaded);
+    ASSERT_EQ(Cloud().PreservedCopies().size(), 1u);
+    EXPECT_EQ(Cloud().PreservedCopies().begin()->second, Bytes(damaged));
+    ASSERT_FALSE(infos.empty());
+    for (const std::string& line : infos) EXPECT_LE(line.size(), 4096u + 40u) << line.substr(0, 80);
+}
+
 }  // namespace

@@ -92,6 +92,21 @@ TEST_F(SaveDocumentReader, LoadingTheSameCrosshairsTwiceKeepsEachOnce) {
     EXPECT_EQ(Player_Data::BoughtCrosshairs(), (std::vector<int>{0, 7}));
 }
 
+TEST_F(SaveDocumentReader, ManyCrosshairsLoadEachOnceInTheirFirstOrder) {
+    // Ids counting down, each stored under two keys, and the 0 the record already holds.
+    std::string document = "{\"BoughtCrosshairs\":{";
+    std::vector<int> expected = {0};
+    for (int id = 5000; id >= 0; --id) {
+        document += "\"" + std::to_string(id) + "\":" + std::to_string(id) + ",\"again" + std::to_string(id) + "\":" +
+                    std::to_string(id) + ",";
+        if (id != 0) expected.push_back(id);
+    }
+    document.back() = '}';
+    document += "}";
+    EXPECT_TRUE(Player_Data::JsonLoader(document));
+    EXPECT_EQ(Player_Data::BoughtCrosshairs(), expected);
+}
+
 TEST_F(SaveDocumentReader, LoadingLeavesTheBoughtListToItsNextRefresh) {
     Player_Data::JsonLoader(R"({"AK47_Data":{"BuyWeapon":true}})");
     EXPECT_FALSE(Player_Data::boughtWeapons[5]);

@@ -64,6 +64,8 @@ TEST_P(GameServicesClientTest, EveryRequestIsAnsweredOnceOnALaterPumpNeverInside
         int answers = 0;
         requests[i](answers);
         EXPECT_EQ(answers, 0);
+        client->FinishRequests();
+        EXPECT_EQ(answers, 0);
         EXPECT_EQ(client->PendingAnswers(), 1u);
         client->Pump();
         EXPECT_EQ(answers, 1);
@@ -82,8 +84,10 @@ TEST_P(GameServicesClientTest, ARequestMadeFromACallbackWaitsForTheNextPump) {
             client->SavedGame()->ReadBinaryData(
                 game, [&](SavedGameStatus status, const std::optional<SavedGameBytes>&) { read = status; });
         });
+    client->FinishRequests();
     client->Pump();
     EXPECT_FALSE(read.has_value());
+    client->FinishRequests();
     client->Pump();
     EXPECT_EQ(read, SavedGameStatus::Success);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/json/JsonObject.h"
@@ -144,6 +145,106 @@ TEST(JsonObject, CopiesAreIndependent) {
     copy = JsonValue(inner);
     EXPECT_EQ(original.ToString(), "{\"k\":1}");
     EXPECT_EQ(copy.ToString(), "{\"k\":2}");
+}
+
+// Objects past a few keys are indexed; these sizes sit on both sides of that and well beyond.
+class JsonObjectOfSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(JsonObjectOfSize, FindsEveryKeyAndReplacesInPlace) {
+    const int size = GetParam();
+    JsonObject object;
+    for (int i = 0; i < size; ++i) object.Set("k" + std::to_string(i), i);
+    // Every other key again, in reverse: each keeps its place and takes the new value.
+    for (int i = size - 1; i >= 0; i -= 2) object.Set("k" + std::to_string(i), -i);
+    ASSERT_EQ(object.size(), static_cast<std::size_t>(size));
+    int position = 0;
+    for (const auto& [key, value] : object) {
+        EXPECT_EQ(key, "k" + std::to_string(position));
+        const bool replaced = (size - 1 - position) % 2 == 0;
+        EXPECT_EQ(value.AsNumber(), replaced ? -position : position) << key;
+        ++position;
+    }
+    for (int i = 0; i < size; ++i) ASSERT_NE(object.Find("k" + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(object.Find("k" + std::to_string(size)), nullptr);
+    EXPECT_EQ(object.Find(""), nullptr);
+
+    // A copy finds its keys through its own index, and changes apart from the original.
+    JsonObject copy = object;
+    copy.Set("k0", "changed");
+    copy.Set("new", true);
+    EXPECT_EQ(object.Find("new"), nullptr);
+    ASSERT_NE(object.Find("k0"), nullptr);
+    EXPECT_TRUE(object.Find("k0")->IsNumber());
+    EXPECT_EQ(copy.Find("k0")->AsString(), "changed");
+    EXPECT_EQ(copy.size(), object.size() + 1);
+
+    // The written text parses back in the same order, repeated keys and all.
+    auto parsed = JsonObject::Parse(object.ToString());
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, object);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JsonObjectOfSize, ::testing::Values(1, 8, 9, 10, 17, 33, 1000, 20000),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Keys" + std::to_string(info.param);
+                         });
+
+TEST(JsonObject, ARepeatedKeyInALargeObjectKeepsItsFirstPlaceAndTheLastValue) {
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"5\":\"again\",\"50\":null}";
+    auto parsed = JsonObject::Parse(text);
+    ASSERT_TRUE(parsed.has_value());
+    ASSERT_EQ(parsed->size(), 100u);
+    EXPECT_EQ(std::next(parsed->begin(), 5)->second.AsString(), "again");
+    EXPECT_TRUE(std::next(parsed->begin(), 50)->second.IsNull());
+    EXPECT_EQ(parsed->Find("99")->AsNumber(), 99);
+}
+
+struct ZeroCase {
+    const char* name;
+    const char* text;
+    bool negative;
+};
+
+class JsonZero : public ::testing::TestWithParam<ZeroCase> {};
+
+// -0.0 is written "-0"; it must read back with its sign, in every form JSON has for it.
+TEST_P(JsonZero, ReadsBackWithItsSign) {
+    auto parsed = JsonObject::Parse(std::string("{\"z\":") + GetParam().text + "}");
+    ASSERT_TRUE(parsed.has_value());
+    const double value = parsed->Find("z")->AsNumber();
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(std::signbit(value), GetParam().negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, JsonZero,
+                         ::testing::Values(ZeroCase{"MinusZero", "-0", true}, ZeroCase{"MinusZeroPointZero", "-0.0", true},
+                                           ZeroCase{"MinusZeroExponent", "-0e0", true}, ZeroCase{"Zero", "0", false},
+                                           ZeroCase{"ZeroPointZero", "0.0", false}),
+                         [](const ::testing::TestParamInfo<ZeroCase>& info) { return std::string(info.param.name); });
+
+TEST(JsonObject, NegativeZeroIsWrittenAsMinusZeroAndReadsBackTheSame) {
+    JsonObject object;
+    object.Set("z", -0.0);
+    EXPECT_EQ(object.ToString(), "{\"z\":-0}");
+    auto parsed = JsonObject::Parse(object.ToString());
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_TRUE(std::signbit(parsed->Find("z")->AsNumber()));
+    EXPECT_EQ(parsed->ToString(), object.ToString());
+}
+
+TEST(JsonObject, BytesFromOutsideReadIllFormedUtf8AsReplacementCharacters) {
+    auto parsed = JsonObject::ParseReplacingIllFormed("{\"name\":\"Gr\xFF\xC3\xA4\xC0\"}");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->Find("name")->AsString(), "Gr\xEF\xBF\xBD\xC3\xA4\xEF\xBF\xBD");
+    // Outside a string a replaced byte is as wrong as any other character.
+    EXPECT_FALSE(JsonObject::ParseReplacingIllFormed("\xFF{\"a\":1}").has_value());
+    EXPECT_FALSE(JsonObject::ParseReplacingIllFormed(std::string(1 << 16, '\xFF')).has_value());
+    // Well-formed text reads as it does strictly, byte-order mark, escapes and all.
+    const std::string text = "\xEF\xBB\xBF{\"s\":\"q\\u00e9\xF0\x9F\xA7\x9F\",\"n\":[-0,1.5]}";
+    ASSERT_TRUE(JsonObject::Parse(text).has_value());
+    EXPECT_EQ(JsonObject::ParseReplacingIllFormed(text), JsonObject::Parse(text));
 }
 
 }  // namespace

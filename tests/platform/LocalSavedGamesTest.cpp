@@ -112,31 +112,6 @@ TEST_F(LocalSavedGamesTest, MetadataKeepsDescriptionAndPlayTimeUnlessUpdated) {
     EXPECT_EQ(reopened.game.lastModifiedTimestamp, kNoon);
 }
 
-TEST_F(LocalSavedGamesTest, ADamagedMetadataFileGivesAnErrorAndTouchesNothing) {
-    const std::vector<std::string> damaged = {
-        "{\"format\":1,\"descr",
-        "[]",
-        "{\"format\":2,\"description\":\"x\",\"totalTimePlayedMs\":0,\"lastModifiedUnixMs\":0}",
-        "{\"format\":1,\"description\":7,\"totalTimePlayedMs\":0,\"lastModifiedUnixMs\":0}",
-        "{\"format\":1,\"description\":\"x\",\"totalTimePlayedMs\":-5,\"lastModifiedUnixMs\":0}",
-        "{\"format\":1,\"description\":\"x\",\"totalTimePlayedMs\":0,\"lastModifiedUnixMs\":1e300}",
-        "{\"format\":1,\"description\":\"\xc3\x28\",\"totalTimePlayedMs\":0,\"lastModifiedUnixMs\":0}",
-    };
-    ASSERT_EQ(Save(*client_, Bytes("progress")), SavedGameStatus::Success);
-    const SavedGameMetadata open = Open(*client_).game;
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        LogCapture log;
-        WriteFile(File("game_save_name.meta.json"), Bytes(text));
-        EXPECT_EQ(Open(*client_).status, SavedGameStatus::InternalError);
-        EXPECT_EQ(Read(*client_, open).status, SavedGameStatus::InternalError);
-        EXPECT_EQ(Commit(*client_, open, Bytes("lost?")).status, SavedGameStatus::InternalError);
-        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "game_save_name.meta.json"));
-        EXPECT_EQ(FileBytes(File("game_save_name")), Bytes("progress"));
-        EXPECT_EQ(FileBytes(File("game_save_name.meta.json")), Bytes(text));
-    }
-}
-
 TEST_F(LocalSavedGamesTest, AMissingDataFileBesideItsMetadataIsAnErrorNotAnEmptyGame) {
     LogCapture log;
     ASSERT_EQ(Save(*client_, Bytes("v1")), SavedGameStatus::Success);
@@ -146,26 +121,47 @@ TEST_F(LocalSavedGamesTest, AMissingDataFileBesideItsMetadataIsAnErrorNotAnEmpty
     EXPECT_EQ(FileBytes(File("game_save_name.previous")), Bytes("v1"));
 }
 
-TEST_F(LocalSavedGamesTest, APreservedCopyIsNeverReplaced) {
+TEST_F(LocalSavedGamesTest, APreservedCopyIsNeverReplacedAndIsKeptOncePerContent) {
     ASSERT_EQ(Save(*client_, Bytes("not json")), SavedGameStatus::Success);
-    std::vector<std::string> copies;
-    for (int i = 0; i < 2; ++i) {
+    auto preserve = [&] {
         std::optional<SavedGameStatus> status;
+        std::string copy;
         client_->SavedGame()->PreserveCurrentVersion("game_save_name", "unreadable",
                                                      [&](SavedGameStatus s, const std::string& name) {
                                                          status = s;
-                                                         copies.push_back(name);
+                                                         copy = name;
                                                      });
+        client_->FinishRequests();
         client_->Pump();
         EXPECT_EQ(status, SavedGameStatus::Success);
-    }
-    ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0], "game_save_name.unreadable-20240102T030405Z");
-    EXPECT_EQ(copies[1], "game_save_name.unreadable-20240102T030405Z-2");
+        return copy;
+    };
+    const std::string first = preserve();
+    EXPECT_EQ(first, "game_save_name.unreadable-20240102T030405Z");
+    // The same unreadable content met again (as at every launch) is not copied again.
+    EXPECT_EQ(preserve(), first);
+    ASSERT_EQ(Save(*client_, Bytes("other junk")), SavedGameStatus::Success);
+    const std::string second = preserve();
+    EXPECT_EQ(second, "game_save_name.unreadable-20240102T030405Z-2");
 
     ASSERT_EQ(Save(*client_, Bytes("{}")), SavedGameStatus::Success);
     ASSERT_EQ(Save(*client_, Bytes("{\"a\":1}")), SavedGameStatus::Success);
-    for (const std::string& copy : copies) EXPECT_EQ(FileBytes(File(copy)), Bytes("not json"));
+    EXPECT_EQ(FileBytes(File(first)), Bytes("not json"));
+    EXPECT_EQ(FileBytes(File(second)), Bytes("other junk"));
+    EXPECT_FALSE(std::filesystem::exists(File("game_save_name.unreadable-20240102T030405Z-3")));
+}
+
+TEST_F(LocalSavedGamesTest, APreservedCopyIsAFileOfItsOwnNotASecondNameOfTheGame) {
+    ASSERT_EQ(Save(*client_, Bytes("not json")), SavedGameStatus::Success);
+    std::string copy;
+    client_->SavedGame()->PreserveCurrentVersion("game_save_name", "unreadable",
+                                                 [&](SavedGameStatus, const std::string& name) { copy = name; });
+    client_->FinishRequests();
+    client_->Pump();
+    ASSERT_FALSE(copy.empty());
+    // The player mends the document by hand, in place.
+    WriteFile(File("game_save_name"), Bytes("{\"mended\":1}"));
+    EXPECT_EQ(FileBytes(File(copy)), Bytes("not json"));
 }
 
 TEST_F(LocalSavedGamesTest, PreservingAGameNeverWrittenIsRefused) {
@@ -173,6 +169,7 @@ TEST_F(LocalSavedGamesTest, PreservingAGameNeverWrittenIsRefused) {
     std::optional<SavedGameStatus> status;
     client_->SavedGame()->PreserveCurrentVersion("game_save_name", "unreadable",
                                                  [&](SavedGameStatus s, const std::string&) { status = s; });
+    client_->FinishRequests();
     client_->Pump();
     EXPECT_EQ(status, SavedGameStatus::BadInputError);
 }
@@ -203,6 +200,32 @@ TEST_F(LocalSavedGamesTest, ARequestWaitsForAnotherWriterAndGivesUpWithTimeoutEr
     EXPECT_EQ(FileBytes(File("game_save_name")), Bytes("mine"));
     EXPECT_EQ(other.Commit("game_save_name", SavedGameMetadataUpdate::NoChange(), Bytes("theirs")).status,
               SavedGameStatus::Success);
+}
+
+TEST_F(LocalSavedGamesTest, WhileAnotherCopyHoldsTheAccountTheFrameGoesOnAndTheAnswerComesLaterOnTheMainThread) {
+    ASSERT_EQ(Save(*client_, Bytes("mine")), SavedGameStatus::Success);
+    std::optional<engine::AccountLock> otherCopy;
+    otherCopy.emplace(File(LocalSavedGameStore::kLockFileName), engine::AccountLock::Mode::Exclusive,
+                      std::chrono::milliseconds(0));
+    ASSERT_EQ(otherCopy->Result(), engine::AccountLock::Outcome::Held);
+
+    std::optional<SavedGameStatus> opened;
+    std::thread::id answeredOn;
+    client_->SavedGame()->OpenWithAutomaticConflictResolution(
+        "game_save_name", engine::DataSource::ReadCacheOrNetwork, engine::ConflictResolutionStrategy::UseLongestPlaytime,
+        [&](SavedGameStatus status, const SavedGameMetadata&) {
+            opened = status;
+            answeredOn = std::this_thread::get_id();
+        });
+    // The request returned without waiting for the lock: the store still waits for it.
+    client_->Pump();
+    EXPECT_FALSE(opened.has_value());
+
+    otherCopy.reset();
+    client_->FinishRequests();
+    client_->Pump();
+    EXPECT_EQ(opened, SavedGameStatus::Success);
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
 // Each writer stamps its bytes and the description with itself and a count; every

@@ -58,7 +58,7 @@ inline void WriteFile(const std::filesystem::path& file, const SavedGameBytes& b
 }
 
 // Each helper makes one request, checks that it is not answered inside the call,
-// pumps once and hands back the answer.
+// waits for the store's thread to carry it out, pumps once and hands back the answer.
 inline bool SignIn(engine::GameServicesClient& client) {
     std::optional<bool> outcome;
     client.Authenticate([&](bool success) { outcome = success; });
@@ -77,6 +77,7 @@ inline GameReply Open(engine::GameServicesClient& client, const std::string& nam
         name, engine::DataSource::ReadCacheOrNetwork, engine::ConflictResolutionStrategy::UseLongestPlaytime,
         [&](SavedGameStatus status, const SavedGameMetadata& game) { reply = GameReply{status, game}; });
     EXPECT_FALSE(reply.has_value());
+    client.FinishRequests();
     client.Pump();
     return reply.value_or(GameReply{});
 }
@@ -86,6 +87,7 @@ inline DataReply Read(engine::GameServicesClient& client, const SavedGameMetadat
     client.SavedGame()->ReadBinaryData(
         game, [&](SavedGameStatus status, const std::optional<SavedGameBytes>& data) { reply = DataReply{status, data}; });
     EXPECT_FALSE(reply.has_value());
+    client.FinishRequests();
     client.Pump();
     return reply.value_or(DataReply{});
 }
@@ -97,6 +99,7 @@ inline GameReply Commit(engine::GameServicesClient& client, const SavedGameMetad
         game, update, std::move(bytes),
         [&](SavedGameStatus status, const SavedGameMetadata& written) { reply = GameReply{status, written}; });
     EXPECT_FALSE(reply.has_value());
+    client.FinishRequests();
     client.Pump();
     return reply.value_or(GameReply{});
 }

@@ -1,6 +1,9 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <string>
+
+#include "platform/core/LogLine.h"
 
 namespace engine {
 
@@ -20,13 +23,18 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
-    if (static_cast<int>(level) < static_cast<int>(g_level)) return;
+bool Log::Shows(LogLevel level) { return static_cast<int>(level) >= static_cast<int>(g_level); }
+
+void Log::Write(LogLevel level, std::string_view label, std::string_view text) {
+    if (!Shows(level)) return;
+    // One buffer per thread, so a warm log allocates nothing.
+    thread_local std::string line;
+    LogLine::Build(line, label, text);
     if (g_sink) {
-        g_sink(level, message);
+        g_sink(level, line);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
 }
 
 void Log::SetLevel(LogLevel level) { g_level = level; }

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// A JSON object that keeps its keys in the order they were first added.
+// A JSON object that keeps its keys in the order they were first added. Setting and finding a key
+// take constant time on average, so a document is read and written in time linear in its size.
 class JsonObject {
 public:
     using Entry = std::pair<std::string, JsonValue>;
@@ -34,12 +35,26 @@ public:
     // A text holding exactly one JSON object, or nothing: any other JSON value, malformed text,
     // ill-formed UTF-8 or nesting deeper than MaxDepth. A leading byte-order mark is skipped.
     static std::optional<JsonObject> Parse(std::string_view text);
+    // The same on bytes read from outside (a stored game): ill-formed UTF-8 reads as U+FFFD.
+    static std::optional<JsonObject> ParseReplacingIllFormed(std::string_view bytes);
     static constexpr int MaxDepth = 64;
 
     friend bool operator==(const JsonObject& a, const JsonObject& b) { return a.entries_ == b.entries_; }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Objects this small are searched in order; larger ones keep an index of their keys.
+    static constexpr std::size_t kIndexedFrom = 9;
+
+    std::size_t PositionOf(std::string_view key) const;
+    std::size_t FirstSlot(std::string_view key) const;
+    void AddToIndex(std::size_t position);
+    void RebuildIndex();
+
     std::vector<Entry> entries_;
+    // Open addressing over the keys of entries_: each slot holds a position in entries_ plus one,
+    // or 0 when free. Its size is a power of two, at least twice the number of entries.
+    std::vector<std::size_t> slots_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/Utf8ReplacingIterator.h"
+
 namespace engine {
 
 namespace {
@@ -23,7 +25,10 @@ public:
 
     bool null() override { return Add(JsonValue()); }
     bool boolean(bool value) override { return Add(JsonValue(value)); }
-    bool number_integer(number_integer_t value) override { return Add(JsonValue(static_cast<double>(value))); }
+    // The parser hands over signed integers only for texts with a minus, so a 0 here was "-0".
+    bool number_integer(number_integer_t value) override {
+        return Add(JsonValue(value == 0 ? -0.0 : static_cast<double>(value)));
+    }
     bool number_unsigned(number_unsigned_t value) override { return Add(JsonValue(static_cast<double>(value))); }
     bool number_float(number_float_t value, const string_t&) override { return Add(JsonValue(value)); }
     bool string(string_t& value) override { return Add(JsonValue(std::move(value))); }
@@ -85,16 +90,25 @@ private:
     std::optional<JsonObject> root_;
 };
 
-}  // namespace
-
-std::optional<JsonObject> JsonReader::ParseObject(std::string_view text, int maxDepth) {
+template <typename Iterator>
+std::optional<JsonObject> ParseRange(Iterator first, Iterator last, int maxDepth) {
     TreeBuilder builder(maxDepth);
     try {
-        if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) return std::nullopt;
+        if (!Json::sax_parse(first, last, &builder)) return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
     return builder.TakeRoot();
+}
+
+}  // namespace
+
+std::optional<JsonObject> JsonReader::ParseObject(std::string_view text, int maxDepth) {
+    return ParseRange(text.data(), text.data() + text.size(), maxDepth);
+}
+
+std::optional<JsonObject> JsonReader::ParseObjectReplacingIllFormed(std::string_view bytes, int maxDepth) {
+    return ParseRange(Utf8ReplacingIterator::Begin(bytes), Utf8ReplacingIterator::End(bytes), maxDepth);
 }
 
 }  // namespace engine

@@ -5,15 +5,25 @@
 namespace engine {
 
 void AnswerQueue::Post(std::function<void()> answer) {
-    if (answer) answers_.push_back(std::move(answer));
+    if (!answer) return;
+    std::lock_guard<std::mutex> guard(mutex_);
+    answers_.push_back(std::move(answer));
 }
 
 void AnswerQueue::Pump() {
-    // Pumped every frame, and most frames have nothing to deliver: even an empty deque allocates.
-    if (answers_.empty()) return;
     std::deque<std::function<void()>> due;
-    due.swap(answers_);
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        // Pumped every frame, and most frames have nothing to deliver: even an empty deque allocates.
+        if (answers_.empty()) return;
+        due.swap(answers_);
+    }
     for (auto& answer : due) answer();
+}
+
+std::size_t AnswerQueue::Pending() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return answers_.size();
 }
 
 }  // namespace engine

@@ -9,14 +9,14 @@
 #include <string>
 #include <system_error>
 
-#include "platform/core/Log.h"
+#include "platform/services/StoreLog.h"
 
 namespace engine {
 
 namespace {
 
 void LogFailure(std::string_view what, const std::filesystem::path& path, int error) {
-    Log::Error("Local cloud store: cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(error));
+    StoreLog::Error("Local cloud store: cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(error));
 }
 
 // Closes the descriptor it holds when it goes.
@@ -56,13 +56,24 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 FileRead AtomicFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
     FileRead result;
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a FIFO or a device in the file's place cannot hold the open up.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         if (errno == ENOENT) {
             result.outcome = FileRead::Outcome::Missing;
         } else {
             LogFailure("open", file, errno);
         }
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0) {
+        LogFailure("inspect", file, errno);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        StoreLog::Error("Local cloud store: " + file.string() + " is not a regular file");
+        result.outcome = FileRead::Outcome::NotRegular;
         return result;
     }
     std::uint8_t buffer[65536];
@@ -76,7 +87,7 @@ FileRead AtomicFile::Read(const std::filesystem::path& file, std::size_t maxByte
         }
         if (got == 0) break;
         if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            Log::Error("Local cloud store: " + file.string() + " is larger than " + std::to_string(maxBytes) +
+            StoreLog::Error("Local cloud store: " + file.string() + " is larger than " + std::to_string(maxBytes) +
                        " bytes; left as it is");
             result.bytes.clear();
             result.outcome = FileRead::Outcome::TooLarge;
@@ -112,6 +123,7 @@ std::filesystem::path AtomicFile::WriteTemporary(const std::filesystem::path& ta
 
 bool AtomicFile::Replace(const std::filesystem::path& temporary, const std::filesystem::path& target,
                          const std::filesystem::path& backup) {
+    if (backup.empty()) return Rename(temporary, target);
     // The backup is a second name for the current file, taken in one rename.
     std::filesystem::path backupLink = backup.string() + std::string(kTemporaryMarker) + "link";
     ::unlink(backupLink.c_str());
@@ -125,6 +137,10 @@ bool AtomicFile::Replace(const std::filesystem::path& temporary, const std::file
         LogFailure("keep the backup of", target, errno);
         return false;
     }
+    return Rename(temporary, target);
+}
+
+bool AtomicFile::Rename(const std::filesystem::path& temporary, const std::filesystem::path& target) {
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         LogFailure("replace", target, errno);
         return false;
@@ -148,6 +164,15 @@ bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
         return false;
     }
     return true;
+}
+
+AtomicFile::LinkOutcome AtomicFile::CopyNew(std::span<const std::uint8_t> bytes, const std::filesystem::path& copy) {
+    // A file of its own, never a second name of the original: repairing the original leaves the copy as it was.
+    const std::filesystem::path temporary = WriteTemporary(copy, bytes);
+    if (temporary.empty()) return LinkOutcome::Failed;
+    LinkOutcome outcome = LinkNew(temporary, copy);
+    ::unlink(temporary.c_str());
+    return outcome;
 }
 
 void AtomicFile::RemoveTemporaries(const std::filesystem::path& folder) {

@@ -22,6 +22,10 @@ GameServicesClient* GameServices::Active() {
     return client != nullptr && client->IsActive() ? client : nullptr;
 }
 
+void GameServices::FinishRequests(std::chrono::microseconds limit) {
+    if (GameServicesClient* client = Platform()) client->FinishRequests(limit);
+}
+
 void GameServices::Pump() {
     if (GameServicesClient* client = Platform()) client->Pump();
 }

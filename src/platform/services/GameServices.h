@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/services/GameServicesClient.h"
@@ -18,6 +19,8 @@ public:
     static GameServicesClient* Active();
     // Delivers the answers due this frame; nothing without a client.
     static void Pump();
+    // Blocks until every request made so far waits for Pump, or at most `limit`; nothing without a client.
+    static void FinishRequests(std::chrono::microseconds limit);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     SavedGameClient* SavedGame();
 
     void Pump() { answers_.Pump(); }
+    // Blocks until every request made so far waits for Pump, or at most `limit`.
+    void FinishRequests(std::chrono::microseconds limit = std::chrono::microseconds::max()) {
+        SavedGames().WaitUntilCarriedOut(limit);
+    }
     std::size_t PendingAnswers() const { return answers_.Pending(); }
 
 protected:

@@ -4,6 +4,9 @@
 
 namespace engine {
 
-void GameServicesPump::BeginFrame() { GameServices::Pump(); }
+void GameServicesPump::BeginFrame() {
+    if (waitForRequests_.count() > 0) GameServices::FinishRequests(waitForRequests_);
+    GameServices::Pump();
+}
 
 }  // namespace engine

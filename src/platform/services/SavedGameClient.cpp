@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/services/StoreLog.h"
 #include "platform/services/StoreNames.h"
 
 namespace engine {
@@ -26,6 +27,17 @@ std::optional<SavedGameStatus> SavedGameClient::Refusal(const SavedGameMetadata&
     return std::nullopt;
 }
 
+void SavedGameClient::Answer(std::function<std::function<void()>()> work) {
+    Carry([this, work = std::move(work)] {
+        StoreLog keeping;
+        std::function<void()> deliver = work();
+        answers_.Post([lines = keeping.Take(), deliver = std::move(deliver)] {
+            StoreLog::Replay(lines);
+            deliver();
+        });
+    });
+}
+
 void SavedGameClient::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
                                                           ConflictResolutionStrategy strategy,
                                                           GameCallback callback) {
@@ -33,20 +45,25 @@ void SavedGameClient::OpenWithAutomaticConflictResolution(const std::string& fil
     request.source = source;
     request.strategy = strategy;
     Requested(request);
-    GameAnswer answer{SavedGameStatus::Success, SavedGameMetadata::Named(filename)};
-    if (auto refusal = Refusal(filename)) answer.status = *refusal;
-    else answer = Open(filename, source, strategy);
-    if (!callback) return;
-    answers_.Post([callback = std::move(callback), answer = std::move(answer)] { callback(answer.status, answer.game); });
+    Answer([this, refusal = Refusal(filename), filename, source, strategy, callback = std::move(callback)] {
+        GameAnswer answer{refusal.value_or(SavedGameStatus::Success), SavedGameMetadata::Named(filename)};
+        if (!refusal) answer = Open(filename, source, strategy);
+        return std::function<void()>([callback, answer] {
+            if (callback) callback(answer.status, answer.game);
+        });
+    });
 }
 
 void SavedGameClient::ReadBinaryData(const SavedGameMetadata& game, DataCallback callback) {
     Requested(SavedGameRequest::Of(SavedGameRequest::Kind::Read, game.filename));
-    DataAnswer answer;
-    if (auto refusal = Refusal(game)) answer.status = *refusal;
-    else answer = Read(game);
-    if (!callback) return;
-    answers_.Post([callback = std::move(callback), answer = std::move(answer)] { callback(answer.status, answer.data); });
+    Answer([this, refusal = Refusal(game), game, callback = std::move(callback)] {
+        DataAnswer answer;
+        if (refusal) answer.status = *refusal;
+        else answer = Read(game);
+        return std::function<void()>([callback, answer] {
+            if (callback) callback(answer.status, answer.data);
+        });
+    });
 }
 
 void SavedGameClient::CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
@@ -55,12 +72,14 @@ void SavedGameClient::CommitUpdate(const SavedGameMetadata& game, const SavedGam
     request.update = update;
     request.bytes = bytes;
     Requested(request);
-    GameAnswer answer{SavedGameStatus::Success, game};
-    answer.game.isOpen = false;
-    if (auto refusal = Refusal(game)) answer.status = *refusal;
-    else answer = Commit(game, update, bytes);
-    if (!callback) return;
-    answers_.Post([callback = std::move(callback), answer = std::move(answer)] { callback(answer.status, answer.game); });
+    Answer([this, refusal = Refusal(game), game, update, bytes = std::move(bytes), callback = std::move(callback)] {
+        GameAnswer answer{refusal.value_or(SavedGameStatus::Success), game};
+        answer.game.isOpen = false;
+        if (!refusal) answer = Commit(game, update, bytes);
+        return std::function<void()>([callback, answer] {
+            if (callback) callback(answer.status, answer.game);
+        });
+    });
 }
 
 void SavedGameClient::PreserveCurrentVersion(const std::string& filename, const std::string& label,
@@ -68,12 +87,14 @@ void SavedGameClient::PreserveCurrentVersion(const std::string& filename, const 
     SavedGameRequest request = SavedGameRequest::Of(SavedGameRequest::Kind::Preserve, filename);
     request.label = label;
     Requested(request);
-    CopyAnswer answer;
-    if (auto refusal = Refusal(filename, label)) answer.status = *refusal;
-    else answer = Preserve(filename, label);
-    if (!callback) return;
-    answers_.Post(
-        [callback = std::move(callback), answer = std::move(answer)] { callback(answer.status, answer.copyName); });
+    Answer([this, refusal = Refusal(filename, label), filename, label, callback = std::move(callback)] {
+        CopyAnswer answer;
+        if (refusal) answer.status = *refusal;
+        else answer = Preserve(filename, label);
+        return std::function<void()>([callback, answer] {
+            if (callback) callback(answer.status, answer.copyName);
+        });
+    });
 }
 
 }  // namespace engine

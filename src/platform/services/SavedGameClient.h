@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace engine {
 
 // The saved games of the signed-in account. Every request is carried out in the
 // order made and answers exactly once, through its callback, from the services'
-// Pump on a later frame: never inside the request. A callback that may outlive
+// Pump on a later frame: never inside the request. A client may carry requests
+// out on a thread of its own; their answers still come from Pump on the main thread. A callback that may outlive
 // its receiver must hold the receiver through a handle and check it.
 class SavedGameClient {
 public:
@@ -55,7 +57,13 @@ public:
     // that later commits never replace; answers that name.
     void PreserveCurrentVersion(const std::string& filename, const std::string& label, CopyCallback callback);
 
+    // Blocks until every request made so far has been carried out and its answer waits
+    // for Pump, or at most `limit`.
+    virtual void WaitUntilCarriedOut(std::chrono::microseconds limit) { (void)limit; }
+
 protected:
+    // Carries out one request's work: at once by default. Works run one at a time, in the order given.
+    virtual void Carry(std::function<void()> work) { work(); }
     // Every request, refused or not, before it is carried out.
     virtual void Requested(const SavedGameRequest&) {}
     // Carry out a request that passed the common checks (signed in, valid names, game open).
@@ -68,6 +76,8 @@ protected:
     const LocalUser& User() const { return user_; }
 
 private:
+    // Carries `work` out and posts the delivery it returns, with the log lines the work wrote.
+    void Answer(std::function<std::function<void()>()> work);
     std::optional<SavedGameStatus> Refusal(std::string_view filename, std::string_view label = "name") const;
     std::optional<SavedGameStatus> Refusal(const SavedGameMetadata& game) const;
 

@@ -36,6 +36,17 @@ Sequence SequenceAt(std::string_view text, std::size_t i) {
     return {length, static_cast<int>(code)};
 }
 
+// The bytes that start no well-formed sequence.
+std::size_t IllFormedBytes(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceAt(text, i).length;
+        count += length == 0 ? 1 : 0;
+        i += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::size_t Utf8::SequenceLength(std::string_view text, std::size_t i) { return SequenceAt(text, i).length; }
@@ -47,8 +58,9 @@ int Utf8::NextCodepoint(std::string_view text, std::size_t& pos, int invalid) {
 }
 
 std::string Utf8::Decode(const std::vector<std::uint8_t>& bytes) {
+    // Sized exactly first: each bad byte grows to three, and damaged data may be nothing else.
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(bytes.size() + IllFormedBytes(AsText(bytes)) * (sizeof(kReplacement) - 2));
     for (std::size_t i = 0; i < bytes.size();) {
         std::size_t length = SequenceLength(AsText(bytes), i);
         if (length == 0) {
@@ -62,13 +74,6 @@ std::string Utf8::Decode(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
-bool Utf8::IsValid(const std::vector<std::uint8_t>& bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t length = SequenceLength(AsText(bytes), i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
+bool Utf8::IsValid(const std::vector<std::uint8_t>& bytes) { return IllFormedBytes(AsText(bytes)) == 0; }
 
 }  // namespace engine
