@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // The engine's folders from the bottom up (docs/layers.md says why): a folder includes only
 // itself and the folders before it. The platform's own top files come after all of them.
 constexpr std::array<const char*, 14> kPlatformFolders = {
-    "math", "core", "text", "json", "services", "window", "gfx",
+    "math", "text", "core", "json", "services", "window", "gfx",
     "input", "audio", "anim", "fx", "physics", "ui", "render"};
 constexpr int kPlatformTop = 100;
 constexpr int kGame = 200;
@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"UiReachesIntoTheDrawer", "src/platform/ui/RawImage.h", "platform/render/RenderSystem.h", false},
         LayerCase{"InputReadsTheWindow", "src/platform/input/SdlInputBackend.cpp", "platform/window/Window.h", true},
         LayerCase{"WindowReachesIntoInput", "src/platform/window/Window.cpp", "platform/input/Input.h", false},
-        LayerCase{"CoreReachesIntoText", "src/platform/core/Log.cpp", "platform/text/Utf8.h", false},
+        LayerCase{"CoreWritesUtf8", "src/platform/core/LogLine.cpp", "platform/text/Utf8.h", true},
+        LayerCase{"TextReachesIntoCore", "src/platform/text/Utf8.cpp", "platform/core/Log.h", false},
         LayerCase{"PlatformIncludesTheGame", "src/platform/core/Runtime.cpp", "data/Player_Data.h", false},
         LayerCase{"GameIncludesItsScenes", "src/data/Scene_Manager.cpp", "scenes/MenuScene.h", false},
         LayerCase{"ScenesIncludeTheGame", "src/scenes/MenuScene.cpp", "menu/WeaponStats1.h", true},

@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/PngWriter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
@@ -17,7 +18,6 @@
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/TextDrawer.h"
 #include "platform/render/gl/UiDrawer.h"
-#include "platform/text/Font.h"
 #include "platform/ui/UISystem.h"
 #include "platform/window/Window.h"
 

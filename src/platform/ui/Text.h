@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text/TextBlock.h"
+#include "platform/gfx/TextBlock.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {

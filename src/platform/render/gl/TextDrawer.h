@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/Font.h"
 #include "platform/math/Color.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GpuResources.h"
-#include "platform/text/Font.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/text/Font.h"
-#include "platform/text/TextBlock.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/TextBlock.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/text/Font.h"
-#include "platform/text/TextBlock.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/TextBlock.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/gfx/Font.h"
 #include "platform/render/FrameStats.h"
-#include "platform/text/Font.h"
 
 using namespace engine;
 

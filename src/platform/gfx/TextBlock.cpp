@@ -1,9 +1,9 @@
-#include "platform/text/TextBlock.h"
+#include "platform/gfx/TextBlock.h"
 
 #include <cmath>
 #include <string>
 
-#include "platform/text/TextLayout.h"
+#include "platform/gfx/TextLayout.h"
 
 namespace engine {
 

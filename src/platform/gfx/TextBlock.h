@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/Font.h"
 #include "platform/math/Vector2.h"
-#include "platform/text/Font.h"
 
 namespace engine {
 
