@@ -1,5 +1,6 @@
 #include "menu/InfoSphere_Manager.h"
 
+#include "combat/PlayOneShoot.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -18,6 +19,6 @@ void InfoSphere_Manager::GrowInfo() {
 
 void InfoSphere_Manager::TurnOff() {
     if (auto* a = animator.get()) a->SetBool("Grow", false);
-    ++shrinkSounds;
+    if (PlayOneShoot* sound = plyShoot.get()) sound->Additional_0_PlayOneShootClip();
     if (auto* box = bCollider.get()) box->size({1.0f, 1.0f, 1.0f});
 }

@@ -7,6 +7,7 @@ namespace engine {
 class Animator;
 class BoxCollider;
 }  // namespace engine
+class PlayOneShoot;
 
 // An info sphere: grows while looked at, with a larger collider that keeps the gaze on it, and
 // shrinks half a second after the gaze leaves.
@@ -14,7 +15,7 @@ class InfoSphere_Manager : public engine::Behaviour {
 public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::BoxCollider> bCollider;
-    int shrinkSounds = 0;  // the shrink sound, counted until the menu has a sound player
+    engine::Handle<PlayOneShoot> plyShoot;  // extra clip 0 plays as it shrinks
 
     const engine::MethodTable& methods() const override;
     void GrowInfo();

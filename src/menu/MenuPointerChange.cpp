@@ -1,5 +1,6 @@
 #include "menu/MenuPointerChange.h"
 
+#include "combat/PlayOneShoot.h"
 #include "platform/ui/Image.h"
 
 void MenuPointerChange::Start() {
@@ -13,6 +14,9 @@ void MenuPointerChange::Update() {
     if (image == nullptr) return;
     const engine::SpritePtr& wanted = detectedClickable ? pickerImage : regularImage;
     if (image->sprite() != wanted) image->sprite(wanted);
-    // The hover sound is armed again once the gaze leaves; there is no sound player in the menu yet.
+    // The hover sound plays once per thing looked at, and is armed again once the gaze leaves.
+    if (detectedClickable && !played) {
+        if (PlayOneShoot* sound = plyShot.get()) sound->PlayOneShootClip();
+    }
     played = detectedClickable;
 }

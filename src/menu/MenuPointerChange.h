@@ -7,6 +7,7 @@
 namespace engine {
 class Image;
 }
+class PlayOneShoot;
 
 // The menu's gaze pointer: the picker sprite while something clickable is looked at, else the regular one.
 class MenuPointerChange : public engine::Behaviour {
@@ -15,6 +16,7 @@ public:
     engine::SpritePtr pickerImage;
     engine::SpritePtr regularImage;
     engine::Handle<engine::Image> imageHOlder;
+    engine::Handle<PlayOneShoot> plyShot;  // the hover sound
     bool played = false;
 
     void Start() override;

@@ -1,6 +1,12 @@
 #include "scenes/MenuGazeHud.h"
 
+#include <cmath>
+#include <vector>
+
+#include "combat/PlayOneShoot.h"
 #include "menu/ActivateByTouch.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSynth.h"
 #include "menu/ManyRaycasterImageDisable.h"
 #include "menu/MenuPointerChange.h"
 #include "menu/MenuRaycasterSelect.h"
@@ -38,6 +44,14 @@ engine::SpritePtr PointerSprite(const char* name, bool filled) {
     return engine::Sprite::Create(name, kSize, kSize, std::move(rgba));
 }
 
+PlayOneShoot* TickSound(GameObject& object) {
+    auto* speaker = object.AddComponent<engine::AudioSource>();
+    auto* sound = object.AddComponent<PlayOneShoot>();
+    sound->speaker = speaker;
+    sound->clipToPlay = engine::SoundSynth::UiTick();
+    return sound;
+}
+
 }  // namespace
 
 GameObject* MenuGazeHud::BuildPlayer() {
@@ -71,7 +85,7 @@ void MenuGazeHud::BuildScreenParts(engine::Transform& canvas) {
     engine::Image* action = SceneKit::Panel(canvas, "Action Button", Color{0.85f, 0.55f, 0.1f, 0.95f},
                                             {{0.85f, 0.2f}, {0.0f, 0.0f}, {300.0f, 120.0f}});
     action->gameObject().tag("ActionButton");
-    action->gameObject().AddComponent<ActivateByTouch>();
+    action->gameObject().AddComponent<ActivateByTouch>()->plyShot = TickSound(action->gameObject());
     SceneKit::Label(action->transform(), "Action Label", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 120.0f}}, 48);
 
     engine::Image* pointer = SceneKit::Panel(canvas, "Gaze Pointer", Color::white(),
@@ -81,6 +95,7 @@ void MenuGazeHud::BuildScreenParts(engine::Transform& canvas) {
     auto* change = pointer->gameObject().AddComponent<MenuPointerChange>();
     change->regularImage = PointerSprite("Pointer", false);
     change->pickerImage = PointerSprite("Picker", true);
+    change->plyShot = TickSound(pointer->gameObject());
 
     engine::Image* dot = SceneKit::Panel(canvas, "Gaze Dot", Color{1.0f, 1.0f, 1.0f, 0.9f},
                                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 6.0f}});

@@ -228,12 +228,11 @@ TEST_F(GazeSelectionTest, AnInfoSphereGrowsWhileLookedAtAndShrinksHalfASecondAft
     EXPECT_EQ(manager->bCollider->size(), Vector3(3.48f, 5.0f, 2.0f));
     EXPECT_TRUE(animator->GetBool("Grow"));
     Frames(20);  // still looked at: a third of a second later it has not shrunk
-    EXPECT_EQ(manager->shrinkSounds, 0);
+    EXPECT_EQ(manager->bCollider->size(), Vector3(3.48f, 5.0f, 2.0f));
     Frame(Gaze::Button);
     Frames(40);
     EXPECT_EQ(manager->bCollider->size(), Vector3(1.0f, 1.0f, 1.0f));
     EXPECT_FALSE(animator->GetBool("Grow"));
-    EXPECT_EQ(manager->shrinkSounds, 1);
 }
 
 struct WordCase {
