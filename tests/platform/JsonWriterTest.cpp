@@ -8,6 +8,7 @@
 
 #include "platform/json/JsonObject.h"
 #include "platform/json/JsonValue.h"
+#include "support/CaseName.h"
 
 using engine::JsonObject;
 using engine::JsonValue;
@@ -15,6 +16,7 @@ using engine::JsonValue;
 namespace {
 
 struct NumberCase {
+    const char* name;
     double value;
     const char* text;
 };
@@ -29,16 +31,21 @@ void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.text; }
 
 INSTANTIATE_TEST_SUITE_P(
     SaveDocumentNumbers, JsonNumberForm,
-    ::testing::Values(NumberCase{static_cast<double>(0.15f), "0.150000005960464"},
-                      NumberCase{static_cast<double>(0.7f), "0.699999988079071"},
-                      NumberCase{static_cast<double>(0.6f), "0.600000023841858"},
-                      NumberCase{static_cast<double>(0.0999999046f), "0.0999999046325684"},
-                      NumberCase{2.5, "2.5"}, NumberCase{500, "500"}, NumberCase{-20, "-20"}, NumberCase{0, "0"},
-                      NumberCase{40, "40"}, NumberCase{static_cast<double>(0x1p-26f), "1.49011611938477e-08"},
-                      NumberCase{0.0001, "0.0001"}, NumberCase{0.00001, "1e-05"},
-                      NumberCase{123456789012345.0, "123456789012345"}, NumberCase{1e15, "1e+15"},
-                      NumberCase{2147483647, "2147483647"}, NumberCase{-2147483648.0, "-2147483648"},
-                      NumberCase{0.1 + 0.2, "0.3"}));
+    ::testing::Values(NumberCase{"FloatPoint15", static_cast<double>(0.15f), "0.150000005960464"},
+                      NumberCase{"FloatPoint7", static_cast<double>(0.7f), "0.699999988079071"},
+                      NumberCase{"FloatPoint6", static_cast<double>(0.6f), "0.600000023841858"},
+                      NumberCase{"FloatJustUnderPoint1", static_cast<double>(0.0999999046f), "0.0999999046325684"},
+                      NumberCase{"TwoAndAHalf", 2.5, "2.5"}, NumberCase{"FiveHundred", 500, "500"},
+                      NumberCase{"MinusTwenty", -20, "-20"}, NumberCase{"Zero", 0, "0"}, NumberCase{"Forty", 40, "40"},
+                      NumberCase{"FloatTwoToTheMinus26", static_cast<double>(0x1p-26f), "1.49011611938477e-08"},
+                      NumberCase{"OneTenThousandth", 0.0001, "0.0001"},
+                      NumberCase{"OneHundredThousandthAsExponent", 0.00001, "1e-05"},
+                      NumberCase{"FifteenDigitsWhole", 123456789012345.0, "123456789012345"},
+                      NumberCase{"TenToTheFifteenAsExponent", 1e15, "1e+15"},
+                      NumberCase{"LargestInt32", 2147483647, "2147483647"},
+                      NumberCase{"SmallestInt32", -2147483648.0, "-2147483648"},
+                      NumberCase{"PointOnePlusPointTwo", 0.1 + 0.2, "0.3"}),
+    CaseName());
 
 TEST(JsonWriter, FloatsAreWidenedToDoubleBeforeWriting) {
     EXPECT_EQ(JsonValue(0.15f).ToString(), "0.150000005960464");
@@ -48,6 +55,22 @@ TEST(JsonWriter, FloatsAreWidenedToDoubleBeforeWriting) {
 TEST(JsonWriter, NumbersJsonCannotHoldAreWrittenNull) {
     EXPECT_EQ(JsonValue(std::numeric_limits<double>::quiet_NaN()).ToString(), "null");
     EXPECT_EQ(JsonValue(std::numeric_limits<double>::infinity()).ToString(), "null");
+}
+
+TEST(JsonWriter, TheLargestNumbersAreWrittenSoTheyReadBack) {
+    // Rounded to 15 digits they would read as 1.79769313486232e+308, beyond the double range.
+    const double largest = std::numeric_limits<double>::max();
+    for (double value : {largest, std::nextafter(largest, 0.0), 1.797693134862315e308, -largest}) {
+        JsonObject object;
+        object.Set("n", value);
+        const std::string text = object.ToString();
+        EXPECT_EQ(text, value > 0 ? "{\"n\":1.79769313486231e+308}" : "{\"n\":-1.79769313486231e+308}");
+        const auto back = JsonObject::Parse(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(back->ToString(), text);
+    }
+    EXPECT_EQ(JsonValue(1.79769313486231e308).ToString(), "1.79769313486231e+308");
+    EXPECT_EQ(JsonValue(1.7976931348623e308).ToString(), "1.7976931348623e+308");
 }
 
 TEST(JsonWriter, ThePointStaysWhateverTheLocale) {

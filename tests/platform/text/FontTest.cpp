@@ -2,6 +2,7 @@
 
 #include "platform/text/Font.h"
 #include "platform/render/FrameStats.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -29,6 +30,7 @@ TEST(FontTest, AMissingOrBrokenFontIsAClearError) {
 }
 
 struct Utf8Case {
+    const char* name;
     std::string text;
     std::vector<int> codepoints;
 };
@@ -43,10 +45,12 @@ TEST_P(FontUtf8, DecodesCharactersAndReadsBrokenBytesAsQuestionMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontUtf8,
-                         ::testing::Values(Utf8Case{"Ab", {'A', 'b'}}, Utf8Case{"\xC3\xA9", {0xE9}},
-                                           Utf8Case{"\xE2\x82\xAC!", {0x20AC, '!'}},
-                                           Utf8Case{"\xC3", {'?'}}, Utf8Case{"\x80z", {'?', 'z'}},
-                                           Utf8Case{"\xC0\xAF", {'?', '?'}}));  // overlong
+                         ::testing::Values(Utf8Case{"Ascii", "Ab", {'A', 'b'}}, Utf8Case{"TwoBytes", "\xC3\xA9", {0xE9}},
+                                           Utf8Case{"ThreeBytes", "\xE2\x82\xAC!", {0x20AC, '!'}},
+                                           Utf8Case{"CutShort", "\xC3", {'?'}},
+                                           Utf8Case{"LoneContinuationByte", "\x80z", {'?', 'z'}},
+                                           Utf8Case{"Overlong", "\xC0\xAF", {'?', '?'}}),
+                         CaseName());
 
 TEST(FrameStatsTest, ReportsEachWholeSecondsRateAndWorstFrame) {
     FrameStats stats;
