@@ -40,6 +40,9 @@ void WeaponChange_Script::SetStartReferences() {
     primaryWeapon = SlotFilling::TaggedImage(kPrimaryIconTag);
     secondaryWeapon = SlotFilling::TaggedImage(kSecondaryIconTag);
     spareWeapon = SlotFilling::TaggedImage(kSpareIconTag);
+    if (!primaryWeapon || !secondaryWeapon || !spareWeapon)
+        engine::Log::Warning("WeaponChange_Script: a slot icon (\"PrimWeapon\", \"SecWeapon\", \"SpareWeapon\") is missing; "
+                             "it is not shown");
 
     for (int code : {SlotFilling::kSecondary, SlotFilling::kSpare, SlotFilling::kPrimary}) {
         engine::GameObject* slot = Slot(code);

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/PlainWeaponPrefab.h"
+#include "scenes/RadarBlipPrefab.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WeaponHolderAnimation.h"
 
@@ -130,6 +131,7 @@ void Radar(GameObject& root, PlayerRigPrefab::Parts& parts) {
 
 void PlayerRigPrefab::Register() {
     PlainWeaponPrefab::RegisterAll();
+    RadarBlipPrefab::Register();
     engine::Prefab::Register(kName, &Build);
 }
 
@@ -175,11 +177,13 @@ PlayerRigPrefab::Parts PlayerRigPrefab::PartsOf(GameObject& root) {
 }
 
 void PlayerRigPrefab::ShowRadarOn(engine::RawImage& image) {
-    GameObject* cameraObject = GameObject::FindWithTag(kRadarCameraTag);
-    engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    if (camera == nullptr) {
-        engine::Log::Warning("No radar camera (\"RadarCamera\") in this scene; the radar image stays empty");
-        return;
+    // Looks at objects not yet placed too, so a scene builder can call it right after the rig.
+    for (const auto& object : engine::Runtime::Current().scene().objects()) {
+        if (!object->alive() || !object->CompareTag(kRadarCameraTag)) continue;
+        if (auto* camera = object->GetComponent<engine::Camera>()) {
+            image.texture(camera->targetTexture());
+            return;
+        }
     }
-    image.texture(camera->targetTexture());
+    engine::Log::Warning("No radar camera (\"RadarCamera\") in this scene; the radar image stays empty");
 }

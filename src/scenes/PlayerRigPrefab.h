@@ -43,11 +43,12 @@ public:
         engine::Handle<engine::Camera> radarCamera;
     };
 
-    // Registers the rig and the weapon templates it copies.
+    // Registers the rig, the weapon templates it copies and the radar's blip.
     static void Register();
     // The parts of a rig made from this prefab.
     static Parts PartsOf(engine::GameObject& root);
-    // The radar's picture on that HUD image (the rig must be in the scene); nothing without a rig.
+    // The radar's picture on that HUD image; the rig must be in the scene, or at least built into
+    // it by the same scene builder. Without a rig a warning, and the image stays empty.
     static void ShowRadarOn(engine::RawImage& image);
 
 private:

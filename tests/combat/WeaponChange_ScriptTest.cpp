@@ -84,6 +84,8 @@ TEST_F(WeaponChange_ScriptTest, ASceneWithoutTheHudStillFillsTheSlotsAndReloads)
     held->bulletsInClip = 0;
     held->Reloaded();
     EXPECT_EQ(held->bulletsInClip, held->clipSize);
+    // Once each, not every frame: the icons, and the texts of the weapon held.
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST_F(WeaponChange_ScriptTest, ChangeRunsThroughTheAnimationAndLeavesExactlyThatSlotActive) {

@@ -2,6 +2,7 @@
 
 #include "combat/CombatFixture.h"
 #include "combat/RadarFollowPlayer.h"
+#include "combat/RadarPoint_Script.h"
 #include "combat/WeaponListDictionary.h"
 #include "combat/WeaponStatus.h"
 #include "data/SceneNames.h"
@@ -11,6 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RadarBlipPrefab.h"
+#include "world/Zombie_Manager_Script.h"
 
 namespace {
 
@@ -111,6 +114,34 @@ TEST_F(PlayerRigPrefabTest, RadarRigFollowsTheAvatarAboveTheBlipsAndFeedsTheHudI
     EXPECT_GT(at.y, 50.0f);
     auto* image = engine::GameObject::Create("Radar Image")->AddComponent<engine::RawImage>();
     PlayerRigPrefab::ShowRadarOn(*image);
+    EXPECT_EQ(image->texture(), rig.radarCamera->targetTexture());
+}
+
+TEST_F(PlayerRigPrefabTest, BlipOfAZombieShowsOnTheRadarLayerAtTheBlipHeight) {
+    Fight(4, 0, 0);
+    engine::GameObject* zombie = engine::GameObject::Create("Zombie");
+    zombie->AddComponent<Zombie_Manager_Script>();
+    zombie->transform().position({6.0f, 0.0f, 8.0f});
+    engine::GameObject* blip = engine::Instantiate(engine::Prefab(RadarBlipPrefab::kName));
+    ASSERT_NE(blip, nullptr);
+    blip->GetComponent<RadarPoint_Script>()->MakeRadarPointTarget(zombie);
+    Frames(2);
+    EXPECT_NEAR(blip->transform().position().y, RadarPoint_Script::kBlipHeight, 1e-4f);
+    EXPECT_TRUE(rig.radarCamera->SeesLayer(blip->layer()));
+    EXPECT_FALSE(rig.viewCamera->SeesLayer(blip->layer()));
+}
+
+TEST_F(PlayerRigPrefabTest, SceneBuilderCanShowTheRadarOnItsHudImageRightAfterTheRig) {
+    engine::SceneManager::RegisterScene("_PlayerRigRadarTest", [](engine::Scene&) {
+        engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
+        auto* image = engine::GameObject::Create("Radar Image")->AddComponent<engine::RawImage>();
+        PlayerRigPrefab::ShowRadarOn(*image);
+    });
+    PlayerRigPrefab::Register();
+    ASSERT_TRUE(runtime->LoadSceneNow("_PlayerRigRadarTest"));
+    auto* image = engine::GameObject::Find("Radar Image")->GetComponent<engine::RawImage>();
+    rig = PlayerRigPrefab::PartsOf(*engine::GameObject::Find(PlayerRigPrefab::kName));
+    ASSERT_NE(image->texture(), nullptr);
     EXPECT_EQ(image->texture(), rig.radarCamera->targetTexture());
 }
 
