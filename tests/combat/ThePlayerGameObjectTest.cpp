@@ -6,6 +6,7 @@
 #include "CombatFixture.h"
 #include "HolderScene.h"
 #include "data/SceneNames.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(ThePlayerGameObjectTest, TakeDamage,
                                            DamageCase{"NegativeArmourTakesItAll", -4, 99, 10, -4, 89, false},
                                            DamageCase{"DeathBelowZero", 0, 5, 30, 0, -25, true},
                                            DamageCase{"DeathAtExactlyZero", 0, 30, 30, 0, 0, true}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(ThePlayerGameObjectTest, DeathRunsOnceAndTheBodyFallsLooseAtTheSceneRoot) {
     Fight();
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ThePlayerGameObjectTest, Heal,
                                            HealCase{"LevelTwoNeverAboveOneHundred", 2, 90, 80, 100},
                                            HealCase{"LevelZeroCapped", 0, 90, 50, 100},
                                            HealCase{"LevelZeroBelowTheCap", 0, 30, 25, 55}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 struct WalkCase {
     std::string name;
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"MissionAimingReloading", SceneNames::kSinglePlayer, true, true, false, true, 6.0f},
                       WalkCase{"MissionAimingReloadButton", SceneNames::kSinglePlayer, true, false, true, true, 6.0f},
                       WalkCase{"MissionAimingNothingHeld", SceneNames::kSinglePlayer, true, false, false, false, 6.0f}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(ThePlayerGameObjectTest, ZoomSetsBothCamerasAndZoomingOutPutsThemAtSixty) {
     Fight();

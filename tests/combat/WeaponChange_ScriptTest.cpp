@@ -5,6 +5,7 @@
 #include "CombatFixture.h"
 #include "HolderScene.h"
 #include "data/SceneNames.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // An id no template has (a stored game edited by hand) is an empty slot.
                       StartCase{"UnknownPrimaryIdIsEmpty", 12, 1, 0, 0, 1, false},
                       StartCase{"NegativeSpareIdIsEmpty", 0, 0, -3, -1, 0, false}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(WeaponChange_ScriptTest, StartShowsTheIconOfEachFilledSlot) {
     Fight(4, 1, 0);
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(WeaponChange_ScriptTest, LoadoutReplacement,
                                            ReplaceCase{"PrimaryEmptied", 1, 0, 0, 1},
                                            ReplaceCase{"PrimaryUnknownId", 1, 99, 0, 1},
                                            ReplaceCase{"SecondaryEmptied", 0, 0, 1, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(WeaponChange_ScriptTest, HeldWeaponReadsNoneOnceTheLoadoutEmptiedItsSlot) {
     Fight(4, 0, 0);

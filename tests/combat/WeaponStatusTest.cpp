@@ -5,6 +5,7 @@
 #include "CombatFixture.h"
 #include "HolderScene.h"
 #include "data/SceneNames.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadCase{"ReserveExactlyTheNeed", SceneNames::kSinglePlayer, 10, 30, 20, 30, 0},
                       ReloadCase{"FullClipChangesNothing", SceneNames::kSinglePlayer, 30, 30, 40, 30, 40},
                       ReloadCase{"LazyModeReserveGrowsByTheNeed", SceneNames::kLazyMode, 0, 8, 60, 8, 68}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(WeaponStatusTest, EmptyReserveBecomesOneOnTheNextFrameWhileTheTextStillShowsZero) {
     Weapon(SceneNames::kSinglePlayer);
