@@ -13,7 +13,8 @@ namespace engine {
 // Plays an AnimatorController on its object. Stepped by the animation subsystem after
 // Update, routines and delayed calls, by game time (so the pause stops it) unless
 // unscaledTime is set. Events call the method of that name on every behaviour of the object;
-// a name no behaviour has is a warning. Enabling the object again starts over from the
+// a name no behaviour has is a warning, when the controller is assigned (so add the receiving
+// behaviours first) and each time the event fires. Enabling the object again starts over from the
 // default state with the default parameters.
 class Animator : public Component {
 public:
@@ -68,7 +69,9 @@ private:
     void EnterState(int index, float localTime);
     float NextStop() const;
     bool FireEvents(float from, float to, bool includeFrom);
+    static bool FiresAfter(const std::vector<AnimationEvent>& events, std::size_t a, std::size_t b);
     void CallEvent(const std::string& method);
+    void WarnOfUnreceivedEvents() const;
     void ApplyTracks();
 
     AnimatorControllerPtr controller_;

@@ -22,10 +22,11 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     // Told when the world pose of a watched transform may have changed: every write to it,
-    // and the first write to a parent (or a new parent) since the watcher was linked in or
-    // last called Rearm. Several may watch one transform; each watcher is linked in by Watch
-    // and out by Unwatch (or when the transform goes), no allocation. TransformMoved must
-    // not read transforms: it only takes note.
+    // and the first write to a parent (or a new parent) since the watcher was linked in,
+    // last called Rearm or the watched pose or matrix was last read. Several may watch one
+    // transform; each watcher is linked in by Watch and out by Unwatch (or when the
+    // transform goes), no allocation. TransformMoved must not read transforms: it only
+    // takes note.
     class Watcher {
     public:
         virtual void TransformMoved() = 0;
