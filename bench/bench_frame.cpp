@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "combat/ShootButtonManager.h"
+#include "combat/WeaponChange_Script.h"
+#include "data/Player_Data.h"
 #include "platform/EngineSetup.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +14,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Primitive.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/ScriptedGameServicesClient.h"
 #include "platform/ui/Button.h"
@@ -18,6 +22,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/window/Screen.h"
+#include "scenes/FightHud.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "AllocationCount.h"
 
 using namespace engine;
@@ -202,5 +210,39 @@ void BM_EngineFrame(benchmark::State& state) {
     GameServices::Install(nullptr);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// One headless frame of a fight as the game builds it: the player's rig with two weapons, the
+// fight HUD, a floor, one finger walking on the stick and another holding the fire button.
+void BM_EngineFrameFight(benchmark::State& state) {
+    GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
+    Screen::SetSize(1280, 720);
+    Player_Data::PrimaryWeaponSlot(4);
+    Player_Data::SecondaryWeaponSlot(1);
+    Runtime runtime;
+    InstallSubsystems(runtime, EngineConfig{});
+    GameScenes::RegisterAll();
+    SceneManager::RegisterScene("BenchFight", [](Scene&) {
+        GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor");
+        floor->transform().localScale({60.0f, 1.0f, 60.0f});
+        floor->transform().position({0.0f, -0.5f, 0.0f});
+        Instantiate(Prefab(PlayerRigPrefab::kName));
+        FightHud::Build(FindObjectOfType<WeaponChange_Script>(true));
+    });
+    runtime.LoadSceneNow("BenchFight");
+    auto scripted = std::make_unique<ScriptedInputBackend>();
+    // Screen pixels of the stick pushed half up and of the fire button (docs/controls.md).
+    scripted->Push(InputEvent::Touch(InputEvent::Type::TouchDown, 1, {180, 235}));
+    scripted->Push(InputEvent::Touch(InputEvent::Type::TouchDown, 2, {1120, 220}));
+    runtime.GetSubsystem<InputSystem>()->SetBackend(std::move(scripted));
+    GameObject* rig = GameObject::Find(PlayerRigPrefab::kName);
+    PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
+    // Past the scene's one-off delayed calls (the re-centre at 0.5 s, the ambient occlusion at 5 s).
+    TimeWarmFrames(state, runtime, 360);
+    // Shows the fingers took: the player walked, and the fire button is held.
+    state.counters["walked_units"] = parts.cameraHolder->transform().position().magnitude();
+    state.counters["fire_held"] = ShootButtonManager::pressedDown ? 1.0 : 0.0;
+    GameServices::Install(nullptr);
+}
+BENCHMARK(BM_EngineFrameFight)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# With --fuzz: also clang and its libFuzzer runtime, which only the fuzz targets need.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   libbullet-dev libsdl2-dev libasound2-dev nlohmann-json3-dev libstb-dev
   libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,13 +2,17 @@
 
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
+#include "scenes/FightHud.h"
 #include "scenes/MenuScene.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    PlayerRigPrefab::Register();
+    FightHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

@@ -5,14 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayGamesSaveLoad_Data.h"
-#include "data/Player_Data.h"
-#include "data/Scene_Manager.h"
-#include "data/Skill_Data.h"
-#include "data/Utility_MasterClass.h"
-#include "data/WeaponRecords.h"
-#include "menu/ShowUnlockerTier_Manager.h"
 #include "platform/core/Log.h"
+#include "support/FreshDataClasses.h"
 
 // Every data class as a fresh process has it, with the log's errors and warnings collected.
 class DataFixture : public ::testing::Test {
@@ -29,15 +23,7 @@ protected:
         ResetAll();
     }
 
-    static void ResetAll() {
-        Player_Data::ResetStaticState();
-        WeaponRecords::ForEach([]<class R>() { R::ResetStaticState(); });
-        Skill_Data::ResetStaticState();
-        Utility_MasterClass::ResetStaticState();
-        PlayGamesSaveLoad_Data::ResetStaticState();
-        Scene_Manager::ResetStaticState();
-        ShowUnlockerTier_Manager::ResetStaticState();
-    }
+    static void ResetAll() { ResetEveryDataClass(); }
 
     // The message the last action showed, cleared for the next one.
     static std::string TakeMessage() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "FightTestScene.h"
 #include "data/DataFixture.h"
 #include "platform/EngineSetup.h"
 #include "platform/anim/Animator.h"
@@ -24,6 +25,7 @@ protected:
         runtime = std::make_unique<engine::Runtime>();
         engine::InstallSubsystems(*runtime, engine::EngineConfig{});
         GameScenes::RegisterAll();
+        FightTestScene::Register();
     }
     void TearDown() override {
         runtime.reset();

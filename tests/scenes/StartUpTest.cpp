@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "support/CaseName.h"
 
 using engine::SavedGameStatus;
 using Kind = engine::SavedGameRequest::Kind;
@@ -139,6 +140,7 @@ protected:
 };
 
 struct ModeCase {
+    const char* name;
     const char* button;
     int primary, secondary, spare;
     const char* scene;  // empty: refused
@@ -172,12 +174,14 @@ TEST_P(ModeLoads, LoadWithAWeaponEquippedOrHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ModeLoads,
-    ::testing::Values(ModeCase{"Lazy Mode", 0, 0, 0, "", ""}, ModeCase{"The Gravenmoor", 0, 0, 0, "", ""},
-                      ModeCase{"HardCore", 0, 0, 0, "", ""},
-                      ModeCase{"Lazy Mode", 0, 0, 3, "_Scene03", "Lazy Mode"},
-                      ModeCase{"The Gravenmoor", 0, 0, 3, "_Scene04", "The Gravenmoor"},
-                      ModeCase{"HardCore", 0, 0, 3, "_Scene05", "The Gravenmoor"},
-                      ModeCase{"HardCore", 4, 1, 0, "_Scene05", "The Gravenmoor"}));
+    ::testing::Values(ModeCase{"LazyModeUnarmed", "Lazy Mode", 0, 0, 0, "", ""},
+                      ModeCase{"MissionsUnarmed", "The Gravenmoor", 0, 0, 0, "", ""},
+                      ModeCase{"HardCoreUnarmed", "HardCore", 0, 0, 0, "", ""},
+                      ModeCase{"LazyModeWithASpare", "Lazy Mode", 0, 0, 3, "_Scene03", "Lazy Mode"},
+                      ModeCase{"MissionsWithASpare", "The Gravenmoor", 0, 0, 3, "_Scene04", "The Gravenmoor"},
+                      ModeCase{"HardCoreWithASpare", "HardCore", 0, 0, 3, "_Scene05", "The Gravenmoor"},
+                      ModeCase{"HardCoreWithPrimaryAndSecondary", "HardCore", 4, 1, 0, "_Scene05", "The Gravenmoor"}),
+    CaseName());
 
 // What the README tells a player of this build: no fight scene is in it yet.
 TEST_F(StartUpTest, InThisBuildTheModeButtonsAskForAWeaponOrSayTheModeIsMissing) {

@@ -2,16 +2,19 @@
 
 #include <cmath>
 
-#include "platform/text/Utf8.h"
 #include "platform/json/JsonObject.h"
 #include "platform/json/JsonValue.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+// The 15-digit form rounds the doubles above this up past the double range (1.79769313486232e+308),
+// a text no reader takes back; they are written as this instead.
+constexpr double kLargestFifteenDigits = 1.79769313486231e308;
 
 void AppendEscapedControl(std::string& out, unsigned char c) {
     switch (c) {
@@ -69,6 +72,7 @@ void JsonWriter::AppendNumber(std::string& out, double value) {
         out += "null";
         return;
     }
+    if (std::fabs(value) > kLargestFifteenDigits) value = std::copysign(kLargestFifteenDigits, value);
     NumberText::AppendGeneral15(out, value);
 }
 

@@ -4,6 +4,7 @@
 
 #include "../EngineFixture.h"
 #include "platform/anim/Animator.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -49,6 +50,7 @@ protected:
 };
 
 struct PassCase {
+    const char* name;
     double frame;
     int frames;
     int expectedPings;
@@ -66,10 +68,11 @@ TEST_P(AnimatorEventPasses, FireOncePerPassEvenWhenTheFrameJumpsPastThem) {
 
 // Maximum frame time is a third of a second, so bigger frames cap there.
 INSTANTIATE_TEST_SUITE_P(FrameTimes, AnimatorEventPasses,
-                         ::testing::Values(PassCase{0.01, 100, 1},   // 1.0 s in small steps: one pass
-                                           PassCase{0.3, 10, 3},     // 3.0 s: passes at 0.5, 1.5, 2.5
-                                           PassCase{0.25, 2, 1},     // lands exactly on the event
-                                           PassCase{0.3333, 7, 2})); // big frames skip past the time
+                         ::testing::Values(PassCase{"SmallSteps", 0.01, 100, 1},          // 1.0 s: one pass
+                                           PassCase{"ThreeSeconds", 0.3, 10, 3},          // passes at 0.5, 1.5, 2.5
+                                           PassCase{"LandingOnTheEvent", 0.25, 2, 1},
+                                           PassCase{"BigFramesSkipPastIt", 0.3333, 7, 2}),
+                         CaseName());
 
 TEST_F(AnimatorTest, OneLongStepCountsEveryPassItCrosses) {
     auto controller = std::make_shared<AnimatorController>();
@@ -140,6 +143,7 @@ TEST_F(AnimatorTest, ABoolHoldsItsTransitionUntilCleared) {
 }
 
 struct ConditionCase {
+    const char* name;
     bool onInt;  // else on a float
     AnimatorConditionMode mode;
     float threshold;
@@ -165,12 +169,13 @@ TEST_P(AnimatorConditions, CompareNumberParametersWithTheirThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AnimatorConditions,
-                         ::testing::Values(ConditionCase{false, AnimatorConditionMode::Greater, 0.5f, 0.6f, true},
-                                           ConditionCase{false, AnimatorConditionMode::Greater, 0.5f, 0.5f, false},
-                                           ConditionCase{false, AnimatorConditionMode::Less, 1.0f, 0.5f, true},
-                                           ConditionCase{true, AnimatorConditionMode::Equals, 3.0f, 3.0f, true},
-                                           ConditionCase{true, AnimatorConditionMode::Equals, 3.0f, 2.0f, false},
-                                           ConditionCase{true, AnimatorConditionMode::NotEqual, 3.0f, 2.0f, true}));
+                         ::testing::Values(ConditionCase{"FloatGreater", false, AnimatorConditionMode::Greater, 0.5f, 0.6f, true},
+                                           ConditionCase{"FloatEqualIsNotGreater", false, AnimatorConditionMode::Greater, 0.5f, 0.5f, false},
+                                           ConditionCase{"FloatLess", false, AnimatorConditionMode::Less, 1.0f, 0.5f, true},
+                                           ConditionCase{"IntEquals", true, AnimatorConditionMode::Equals, 3.0f, 3.0f, true},
+                                           ConditionCase{"IntDiffersFromEquals", true, AnimatorConditionMode::Equals, 3.0f, 2.0f, false},
+                                           ConditionCase{"IntNotEqual", true, AnimatorConditionMode::NotEqual, 3.0f, 2.0f, true}),
+                         CaseName());
 
 TEST_F(AnimatorTest, PlayWithATimeRestartsAStateAndWithoutOneLetsItPlayOn) {
     auto controller = std::make_shared<AnimatorController>();

@@ -23,6 +23,20 @@ public:
     std::vector<std::string> order;
 };
 
+// Counts its by-name calls outside itself, where they can be read once it is gone.
+class Ticker : public Behaviour {
+public:
+    explicit Ticker(int* ticks) : ticks_(ticks) {}
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::Of<Ticker>({{"Tick", &Ticker::Tick}});
+        return table;
+    }
+    void Tick() { ++*ticks_; }
+
+private:
+    int* ticks_;
+};
+
 class DelayedCallTest : public ::testing::TestWithParam<float> {
 protected:
     Runtime runtime;
@@ -59,7 +73,10 @@ TEST_P(DelayedCallTest, InvokeRepeatingKeepsItsRateInGameTime) {
     EXPECT_EQ(counter->times.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedCallTest, ::testing::Values(1.0f, 0.5f, 2.0f));
+INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedCallTest, ::testing::Values(1.0f, 0.5f, 2.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return info.param == 1.0f ? "NormalSpeed" : info.param < 1.0f ? "HalfSpeed" : "DoubleSpeed";
+                         });
 
 TEST(DelayedCallPauseTest, NothingIsDueWhileTimeStandsStill) {
     Runtime runtime;
@@ -99,11 +116,15 @@ TEST(DelayedCallOrderTest, UnknownNameIsAWarningNotACrash) {
 
 TEST(DelayedCallOrderTest, CallsOfADestroyedBehaviourAreDropped) {
     Runtime runtime;
-    auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
-    counter->InvokeRepeating("Tick", 0.0f, 0.01f);
-    Object::Destroy(&counter->gameObject());
-    for (int i = 0; i < 5; ++i) runtime.RunFrame(0.02);  // must not touch the dead counter
-    SUCCEED();
+    int ticks = 0;
+    const Handle<Ticker> ticker = GameObject::Create("ticker")->AddComponent<Ticker>(&ticks);
+    ticker->InvokeRepeating("Tick", 0.0f, 0.01f);
+    Object::Destroy(&ticker->gameObject());
+    runtime.RunFrame(0.02);  // destroyed at the end of this frame, which it still takes part in
+    ASSERT_TRUE(ticker.IsNull());
+    const int ticksWhileAlive = ticks;
+    for (int i = 0; i < 5; ++i) runtime.RunFrame(0.02);  // must not touch the dead ticker
+    EXPECT_EQ(ticks, ticksWhileAlive);
 }
 
 TEST(ClockTest, AHitchEntersTheAccumulatorUpToAThirdOfASecond) {

@@ -37,6 +37,17 @@ public:
         co_await WaitForSeconds{0.1f};
         innerDone = true;
     }
+    // Counts frames outside the walker and notes there when its own state is freed.
+    Routine CountsUntilFreed(int* frames, bool* freed) {
+        struct NoteWhenFreed {
+            bool* freed;
+            ~NoteWhenFreed() { *freed = true; }
+        } note{freed};
+        while (true) {
+            ++*frames;
+            co_await NextFrame{};
+        }
+    }
     Routine DeactivatesItself() {
         co_await NextFrame{};
         gameObject().SetActive(false);
@@ -136,10 +147,17 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineResumesAfterItEnds) {
 }
 
 TEST_F(RoutineTest, RoutinesDieWithTheirObject) {
-    walker->StartCoroutine(walker->EveryFrame());
+    int frames = 0;
+    bool freed = false;
+    const Handle<Walker> alive = walker;
+    walker->StartCoroutine(walker->CountsUntilFreed(&frames, &freed));
     Object::Destroy(&walker->gameObject());
-    Frames(3);  // the sanitizer build checks nothing touches freed memory
-    SUCCEED();
+    Frames(1);  // destroyed at the end of this frame, which it still takes part in
+    ASSERT_TRUE(alive.IsNull());
+    EXPECT_TRUE(freed);
+    const int framesWhileAlive = frames;
+    Frames(3);  // the sanitizer build also checks nothing touches freed memory
+    EXPECT_EQ(frames, framesWhileAlive);
 }
 
 TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quaternion.h"
+#include "support/CaseName.h"
 #include "support/ExpectNear.h"
 
 using namespace engine;
@@ -24,6 +25,7 @@ TEST(QuaternionTest, LeftHandedYawTurnsForwardToTheRight) {
 }
 
 struct EulerCase {
+    const char* name;
     Vector3 in;
     Vector3 out;
 };
@@ -35,12 +37,13 @@ TEST_P(EulerReadBack, ComesBackInZeroTo360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerReadBack,
-                         ::testing::Values(EulerCase{{10, 20, 30}, {10, 20, 30}},
-                                           EulerCase{{-10, -20, -30}, {350, 340, 330}},
-                                           EulerCase{{0, 370, 0}, {0, 10, 0}},
-                                           EulerCase{{45, 180, 0}, {45, 180, 0}},
-                                           EulerCase{{0, 0, 0}, {0, 0, 0}},
-                                           EulerCase{{89.9f, 0, 0}, {89.9f, 0, 0}}));
+                         ::testing::Values(EulerCase{"Positive", {10, 20, 30}, {10, 20, 30}},
+                                           EulerCase{"Negative", {-10, -20, -30}, {350, 340, 330}},
+                                           EulerCase{"PastAFullTurn", {0, 370, 0}, {0, 10, 0}},
+                                           EulerCase{"HalfTurnOfYaw", {45, 180, 0}, {45, 180, 0}},
+                                           EulerCase{"None", {0, 0, 0}, {0, 0, 0}},
+                                           EulerCase{"PitchNearlyStraightUp", {89.9f, 0, 0}, {89.9f, 0, 0}}),
+                         CaseName());
 
 TEST(QuaternionTest, LookRotationPointsForwardAlongTheDirection) {
     Vector3 dir = Vector3{1, 2, 3}.normalized();

@@ -5,6 +5,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/SpriteRenderer.h"
 #include "platform/fx/TrailRenderer.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p->Emit(5);
                        return p;
                    }}),
-    [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(OffscreenFixture, ATrailFollowsItsObjectAcrossFrames) {
     MakeCamera({0, 0, -5}, Vector3::zero());

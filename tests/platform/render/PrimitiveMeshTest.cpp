@@ -2,12 +2,14 @@
 
 #include "platform/gfx/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
 namespace {
 
 struct ShapeCase {
+    const char* name;
     PrimitiveType type;
     Vector3 size;
     bool flat;
@@ -36,12 +38,13 @@ TEST_P(PrimitiveMeshTest, HasTheUsualSizeAndEveryTriangleFacesOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
-                         ::testing::Values(ShapeCase{PrimitiveType::Cube, {1, 1, 1}, false},
-                                           ShapeCase{PrimitiveType::Sphere, {1, 1, 1}, false},
-                                           ShapeCase{PrimitiveType::Capsule, {1, 2, 1}, false},
-                                           ShapeCase{PrimitiveType::Cylinder, {1, 2, 1}, false},
-                                           ShapeCase{PrimitiveType::Plane, {10, 0, 10}, true},
-                                           ShapeCase{PrimitiveType::Quad, {1, 1, 0}, true}));
+                         ::testing::Values(ShapeCase{"Cube", PrimitiveType::Cube, {1, 1, 1}, false},
+                                           ShapeCase{"Sphere", PrimitiveType::Sphere, {1, 1, 1}, false},
+                                           ShapeCase{"Capsule", PrimitiveType::Capsule, {1, 2, 1}, false},
+                                           ShapeCase{"Cylinder", PrimitiveType::Cylinder, {1, 2, 1}, false},
+                                           ShapeCase{"Plane", PrimitiveType::Plane, {10, 0, 10}, true},
+                                           ShapeCase{"Quad", PrimitiveType::Quad, {1, 1, 0}, true}),
+                         CaseName());
 
 TEST(MeshTest, TrianglesPointingPastTheVerticesAreRefused) {
     auto mesh = Mesh::Create();

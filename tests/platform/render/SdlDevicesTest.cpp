@@ -172,12 +172,20 @@ TEST_F(SdlInputTest, TheWindowFeedsTheInputModelAtTheStartOfTheFrame) {
 }
 
 TEST_F(SdlInputTest, TheRuntimeMayHoldTheLastReferenceToItsWindow) {
+    const std::weak_ptr<Window> window = window_;
     window_.reset();  // only the renderer keeps the window now; the input devices listen to it
+    ASSERT_FALSE(window.expired());
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&e);
     Frame();
+    EXPECT_TRUE(runtime_->GetSubsystem<InputSystem>()->state().GetKeyDown(KeyCode::Space));
     // The devices stop listening before the renderer lets the window go (the sanitizer build
-    // reports it otherwise).
+    // reports it otherwise), and the window closes with the runtime.
     runtime_.reset();
     renderer_ = nullptr;
+    EXPECT_TRUE(window.expired());
 }
 
 }  // namespace

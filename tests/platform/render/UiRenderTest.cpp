@@ -5,6 +5,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -73,6 +74,7 @@ TEST_F(UiRenderTest, LongTextWrapsOntoMoreLinesInsteadOfLeavingItsRectangle) {
 }
 
 struct FillCase {
+    const char* name;
     FillMethod method;
     Vector2 filled;  // a point of the screen that the half fill covers
     Vector2 empty;   // and one it leaves
@@ -94,10 +96,11 @@ TEST_P(UiFillTest, AHalfFilledImageShowsHalfOfItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, UiFillTest,
-                         ::testing::Values(FillCase{FillMethod::Horizontal, {0.25f, 0.5f}, {0.75f, 0.5f}},
-                                           FillCase{FillMethod::Vertical, {0.5f, 0.25f}, {0.5f, 0.75f}},
+                         ::testing::Values(FillCase{"Horizontal", FillMethod::Horizontal, {0.25f, 0.5f}, {0.75f, 0.5f}},
+                                           FillCase{"Vertical", FillMethod::Vertical, {0.5f, 0.25f}, {0.5f, 0.75f}},
                                            // From the top, clockwise: the right half.
-                                           FillCase{FillMethod::Radial360, {0.75f, 0.5f}, {0.25f, 0.5f}}));
+                                           FillCase{"Radial360", FillMethod::Radial360, {0.75f, 0.5f}, {0.25f, 0.5f}}),
+                         CaseName());
 
 TEST_F(UiRenderTest, ARawImageShowsWhatARenderTargetsCameraSees) {
     FlatLight();

@@ -6,6 +6,7 @@
 #include "UITestScene.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using Type = InputEvent::Type;
@@ -73,6 +74,7 @@ TEST_F(ControlsTest, AHandlerWhoseBehaviourIsGoneIsSkippedWithAWarning) {
 }
 
 struct ClampCase {
+    const char* name;
     float min, max;
     bool whole;
     float set, expected;
@@ -91,9 +93,13 @@ TEST_P(SliderClamps, ToItsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SliderClamps,
-                         ::testing::Values(ClampCase{0, 100, false, 150, 100}, ClampCase{0, 100, false, -5, 0},
-                                           ClampCase{0, 150, true, 149.6f, 150}, ClampCase{0, 1, false, 0.25f, 0.25f},
-                                           ClampCase{10, 20, false, NAN, 10}, ClampCase{0, 100, true, 49.4f, 49}));
+                         ::testing::Values(ClampCase{"AboveTheMaximum", 0, 100, false, 150, 100},
+                                           ClampCase{"BelowTheMinimum", 0, 100, false, -5, 0},
+                                           ClampCase{"WholeRoundsUpToTheMaximum", 0, 150, true, 149.6f, 150},
+                                           ClampCase{"FractionInside", 0, 1, false, 0.25f, 0.25f},
+                                           ClampCase{"NotANumberGoesToTheMinimum", 10, 20, false, NAN, 10},
+                                           ClampCase{"WholeRoundsDown", 0, 100, true, 49.4f, 49}),
+                         CaseName());
 
 TEST_F(ControlsTest, ASliderFollowsItsPointerAndItsFill) {
     GameObject* o = MakeElement(canvas, "Reticle", 300, 600, 400, 30);

@@ -1,0 +1,6 @@
+#include "combat/NoPhysicsOnPause.h"
+
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+
+void NoPhysicsOnPause::Update() { engine::Physics::autoSimulation(engine::Time::timeScale() != 0.0f); }

@@ -1,0 +1,230 @@
+#include "scenes/FightHud.h"
+
+#include "combat/AimButtonManager.h"
+#include "combat/CouchPotato.h"
+#include "combat/DisplayPlayerHealth.h"
+#include "combat/GamePause_Script.h"
+#include "combat/NoPhysicsOnPause.h"
+#include "combat/ReloadButtonManager.h"
+#include "combat/ReticleChanger_Enabler.h"
+#include "combat/ReticleChanger_Slider.h"
+#include "combat/ReticleControl.h"
+#include "combat/Reticles_MasterList.h"
+#include "combat/ShootButtonManager.h"
+#include "combat/ShootControllsActivityManager.h"
+#include "combat/WeaponChange_Script.h"
+#include "combat/WeaponStatus.h"
+#include "data/TipsOnDemandText.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "scenes/FightHudLayout.h"
+#include "scenes/PlayerRigPrefab.h"
+#include "scenes/SceneKit.h"
+
+using engine::Color;
+using Spot = FightHudLayout::Spot;
+
+namespace {
+
+// Colours of the HUD: controls a little see-through so the fight shows behind them.
+constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
+constexpr Color kFireColour{0.65f, 0.12f, 0.1f, 0.7f};
+constexpr Color kHealthColour{0.75f, 0.1f, 0.1f, 0.9f};
+constexpr Color kArmorColour{0.2f, 0.45f, 0.85f, 0.9f};
+
+// An element's place from the bottom-left corner of its parent, which covers the canvas.
+SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
+SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
+
+engine::Image* Control(engine::Transform& parent, const std::string& name, const std::string& label, const Spot& spot,
+                       Color colour = kControl) {
+    engine::Image* face = SceneKit::Panel(parent, name, colour, At(spot));
+    SceneKit::Label(face->transform(), name + " Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, spot.size}, 30);
+    return face;
+}
+
+// Returns the fire button's image, which the couch-potato toggle moves.
+engine::Image* BuildFireControls(engine::Transform& hud) {
+    engine::GameObject* controls = SceneKit::Element(hud, "Fire Controls", Cover());
+    controls->tag(ShootControllsActivityManager::kTag);
+    auto* manager = controls->AddComponent<ShootControllsActivityManager>();
+    engine::Image* fire = Control(controls->transform(), "Fire Button", "FIRE", FightHudLayout::kFire, kFireColour);
+    fire->gameObject().AddComponent<ShootButtonManager>();
+    engine::Image* aim = Control(controls->transform(), "Aim Button", "AIM", FightHudLayout::kAim);
+    aim->gameObject().AddComponent<AimButtonManager>();
+    engine::Image* reload = Control(controls->transform(), "Reload Button", "R", FightHudLayout::kReload);
+    reload->gameObject().AddComponent<ReloadButtonManager>();
+    manager->shootButtonInteractable = &fire->gameObject();
+    manager->aimButtonInteractable = &aim->gameObject();
+    manager->reloadButtonInteractable = &reload->gameObject();
+    return fire;
+}
+
+void BuildAmmunition(engine::Transform& hud) {
+    SceneKit::Label(hud, "Bullets In Clip", "0", At(FightHudLayout::kBulletsInClip), 44)
+        ->gameObject()
+        .tag(WeaponStatus::kBulletsInClipTag);
+    SceneKit::Label(hud, "Ammo In Stock", "0", At(FightHudLayout::kAmmoInStock), 32)
+        ->gameObject()
+        .tag(WeaponStatus::kAmmoInStockTag);
+}
+
+void SlotIcon(engine::Transform& hud, const std::string& name, const char* tag, const Spot& spot,
+              WeaponChange_Script* holder, const char* change) {
+    engine::Image* icon = SceneKit::Panel(hud, name, kControl, At(spot));
+    icon->gameObject().tag(tag);
+    auto* button = icon->gameObject().AddComponent<engine::Button>();
+    if (holder != nullptr) button->onClick.AddListener(holder, change);
+}
+
+void BuildSlotIcons(engine::Transform& hud, WeaponChange_Script* holder) {
+    SlotIcon(hud, "Primary Weapon", WeaponChange_Script::kPrimaryIconTag, FightHudLayout::kPrimarySlot, holder,
+             "ChangePrimary");
+    SlotIcon(hud, "Secondary Weapon", WeaponChange_Script::kSecondaryIconTag, FightHudLayout::kSecondarySlot, holder,
+             "ChangeSecondary");
+    SlotIcon(hud, "Spare Weapon", WeaponChange_Script::kSpareIconTag, FightHudLayout::kSpareSlot, holder,
+             "ChangeSpare");
+}
+
+engine::Slider* Bar(engine::Transform& hud, const std::string& name, const Spot& spot, Color colour, float maximum) {
+    engine::Image* back = SceneKit::Panel(hud, name, kControl, At(spot));
+    back->raycastTarget(false);
+    engine::Image* fill = SceneKit::Panel(back->transform(), name + " Fill", colour, Cover());
+    fill->raycastTarget(false);
+    engine::RectTransform& fillRect = engine::RectTransform::Of(fill->gameObject());
+    fillRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    fillRect.sizeDelta({0.0f, 0.0f});
+    auto* bar = back->gameObject().AddComponent<engine::Slider>();
+    bar->interactable(false);
+    bar->maxValue(maximum);
+    bar->value(maximum);
+    bar->fillRect(&fillRect);
+    return bar;
+}
+
+void BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script* holder) {
+    // The health bar reaches 150 so a level-3 heal shows.
+    engine::Slider* health = Bar(hud, "Health Bar", FightHudLayout::kHealthBar, kHealthColour, 150.0f);
+    engine::Slider* armor = Bar(hud, "Armor Bar", FightHudLayout::kArmorBar, kArmorColour, 100.0f);
+    engine::Image* damage = SceneKit::Panel(hud, "Damage Panel", Color{0.6f, 0.0f, 0.0f, 0.0f}, Cover());
+    damage->raycastTarget(false);
+    auto* display = health->gameObject().AddComponent<DisplayPlayerHealth>();
+    display->healthBar = health;
+    display->armorBar = armor;
+    display->damagePannel = damage;
+    display->tempColor = damage->color();
+    auto* radar = SceneKit::Element(hud, "Radar", At(FightHudLayout::kRadar))->AddComponent<engine::RawImage>();
+    radar->raycastTarget(false);
+    // The rig's radar camera draws the blips into a texture; the HUD shows it.
+    if (holder == nullptr) return;
+    PlayerRigPrefab::Parts rig = PlayerRigPrefab::PartsOf(holder->transform().root()->gameObject());
+    if (rig.radarCamera) radar->texture(rig.radarCamera->targetTexture());
+}
+
+void BuildJoystick(engine::Transform& hud) {
+    engine::Image* pad = SceneKit::Panel(hud, "Left Joystick", kControl, At(FightHudLayout::kJoystick));
+    pad->gameObject().tag("LeftJoystick");
+    auto* stick = pad->gameObject().AddComponent<engine::VirtualJoystick>();
+    engine::Image* knob = SceneKit::Panel(pad->transform(), "Left Joystick Handle", Color{0.8f, 0.8f, 0.85f, 0.7f},
+                                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}});
+    knob->raycastTarget(false);
+    stick->handle(&engine::RectTransform::Of(knob->gameObject()));
+}
+
+void BuildCouchPotato(engine::Transform& hud, engine::Image* fire) {
+    engine::Image* toggle = Control(hud, "Couch Potato", "SOFA", FightHudLayout::kPotatoToggle);
+    toggle->gameObject().tag(CouchPotato::kTag);
+    auto* potato = toggle->gameObject().AddComponent<CouchPotato>();
+    toggle->gameObject().AddComponent<engine::Button>()->onClick.AddListener(potato, "BeCouchPotato");
+    potato->shootImage = fire;
+    // Back from the couch the button lands 20 screen pixels left of this anchor, where it began.
+    Spot normal = FightHudLayout::kFire;
+    normal.centre.x += FightHudLayout::kPotatoReturnShift;
+    normal.size = {10.0f, 10.0f};
+    potato->normalPosition = &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Normal Anchor", At(normal)));
+    potato->potatoPosition =
+        &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Potato Anchor", At(FightHudLayout::kPotatoFire)));
+}
+
+void BuildReticles(engine::Transform& hud) {
+    engine::GameObject* changer = SceneKit::Element(hud, "Reticle Changer", At(FightHudLayout::kReticleSlider));
+    auto* enabler = changer->AddComponent<ReticleChanger_Enabler>();
+    auto* sound = changer->AddComponent<engine::AudioSource>();
+    sound->clip(engine::SoundSynth::UiTick());
+    enabler->clip = sound;
+    engine::Image* track = SceneKit::Panel(changer->transform(), "Reticle Slider", kControl,
+                                           {{0.5f, 0.5f}, {0.0f, 0.0f}, FightHudLayout::kReticleSlider.size});
+    auto* slider = track->gameObject().AddComponent<engine::Slider>();
+    track->gameObject().AddComponent<ReticleChanger_Slider>();
+    enabler->reticleChanger = slider;
+    track->gameObject().SetActive(false);
+
+    engine::Image* crosshair =
+        SceneKit::Panel(hud, "Hud Crosshair", Color{1.0f, 1.0f, 1.0f, 0.8f}, At(FightHudLayout::kCrosshair));
+    crosshair->raycastTarget(false);
+    crosshair->gameObject().AddComponent<ReticleControl>()->reticle = crosshair;
+
+    // The crosshairs of the shop by id; a name's first letter picks the scope's zoom.
+    auto* list = SceneKit::Object("Reticle Master List", &hud)->AddComponent<Reticles_MasterList>();
+    list->gameObject().tag(Reticles_MasterList::kTag);
+    for (const char* name : {"Red Dot", "Sniper Cross", "Acog Chevron", "Ring Dot", "Sniper Mil-Dot", "Acog Horseshoe"})
+        list->_crosshairList.push_back(engine::Sprite::Create(name, 64, 64));
+}
+
+void BuildPause(engine::Transform& hud) {
+    engine::GameObject* pauseObject = SceneKit::Object("Game Pause", &hud);
+    auto* pause = pauseObject->AddComponent<GamePause_Script>();
+    pauseObject->AddComponent<NoPhysicsOnPause>();
+    SceneKit::Button(hud, "Pause Button", "II", At(FightHudLayout::kPause), pause, "PauseGame");
+
+    engine::GameObject* menu = SceneKit::Element(hud, "Pause Menu", Cover());
+    pause->pauseMenuUI = menu;
+    // The four parts, in the order the pause shows them: the panel, resume, to the menu, quit.
+    engine::Image* panel = SceneKit::Panel(menu->transform(), "Pause Panel", Color{0.0f, 0.0f, 0.0f, 0.7f}, Cover());
+    SceneKit::Label(panel->transform(), "Pause Title", "PAUSED", {{0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 120.0f}}, 90);
+    engine::Button* resume = SceneKit::Button(menu->transform(), "Resume", "Resume", At(FightHudLayout::kResume), pause,
+                                              "ResumeGame");
+    engine::Button* toMenu =
+        SceneKit::Button(menu->transform(), "Go To Menu", "Menu", At(FightHudLayout::kToMenu), pause, "GoToMenu");
+    engine::Button* quit = SceneKit::Button(menu->transform(), "Quit", "Quit", At(FightHudLayout::kQuit), pause, "Quit");
+    for (engine::GameObject* part : {&panel->gameObject(), &resume->gameObject(), &toMenu->gameObject(),
+                                     &quit->gameObject()})
+        part->SetActive(false);
+}
+
+void BuildTipLine(engine::Transform& hud) {
+    engine::Text* text = SceneKit::Label(hud, "Tips On Demand", "", At(FightHudLayout::kTipLine), 34);
+    text->color(Color{1.0f, 0.85f, 0.3f, 1.0f});
+    text->gameObject().tag(TipsOnDemandText::kTag);
+    text->gameObject().AddComponent<TipsOnDemandText>()->tipsText = text;
+}
+
+}  // namespace
+
+engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
+    engine::Canvas* canvas = SceneKit::ScreenCanvas("Fight Hud", 5);
+    engine::Transform& hud = canvas->transform();
+    BuildHealthAndRadar(hud, holder);
+    BuildSlotIcons(hud, holder);
+    BuildAmmunition(hud);
+    BuildJoystick(hud);
+    BuildReticles(hud);
+    engine::Image* fire = BuildFireControls(hud);
+    BuildCouchPotato(hud, fire);
+    BuildTipLine(hud);
+    // Last, so the pause menu lies over every control.
+    BuildPause(hud);
+    return &canvas->gameObject();
+}
+
+void FightHud::Register() {
+    engine::Prefab::Register(kPrefabName, [] {
+        return Build(engine::FindObjectOfType<WeaponChange_Script>(true));
+    });
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/ViewFixture.h"
+#include "combat/WeaponStatus.h"
+#include "data/SceneNames.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RawImage.h"
+#include "scenes/FightHud.h"
+#include "scenes/PlayerRigPrefab.h"
+
+namespace {
+
+class FightHudTest : public ViewFixture {
+protected:
+    void Fight(bool withHud) {
+        Player_Data::PrimaryWeaponSlot(4);
+        Player_Data::SecondaryWeaponSlot(1);
+        PlayerRigPrefab::Register();
+        FightHud::Register();
+        // Builders that hold on to nothing: the registry outlives the test.
+        engine::SceneManager::RegisterScene(withHud ? "_FightHudTest" : "_RigWithoutHudTest", [withHud](engine::Scene&) {
+            engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
+            if (withHud) engine::Instantiate(engine::Prefab(FightHud::kPrefabName));
+        });
+        ASSERT_TRUE(runtime->LoadSceneNow(withHud ? "_FightHudTest" : "_RigWithoutHudTest"));
+    }
+};
+
+TEST_F(FightHudTest, EveryObjectTheControlsFindByTagIsThere) {
+    Fight(true);
+    for (const char* tag : {"UIShootControlls", "AmmoInStock", "BulletsInClip", "PrimWeapon", "SecWeapon",
+                            "SpareWeapon", "LeftJoystick", "Potato", "ReticleMasterList", "TipsOnDemand"}) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(engine::GameObject::CountWithTag(tag), 1);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(FightHudTest, TheRadarImageShowsTheRigsRadarCamera) {
+    Fight(true);
+    engine::GameObject* radar = engine::GameObject::Find("Radar");
+    ASSERT_NE(radar, nullptr);
+    engine::GameObject* camera = engine::GameObject::FindWithTag(PlayerRigPrefab::kRadarCameraTag);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(radar->GetComponent<engine::RawImage>()->texture(), camera->GetComponent<engine::Camera>()->targetTexture());
+}
+
+TEST_F(FightHudTest, TheSlotIconsChangeTheWeaponThroughTheHolder) {
+    Fight(true);
+    Frames(2);
+    ASSERT_EQ(WeaponChange_Script::Instance->GetActiveWeapon()->weaponID, 4);
+    // The secondary icon's centre on a 1280 x 720 screen.
+    Down(1, 640.0f, 660.0f);
+    Frames(1);
+    Up(1, 640.0f, 660.0f);
+    Frames(90);
+    EXPECT_EQ(WeaponChange_Script::Instance->GetActiveWeapon()->weaponID, 1);
+}
+
+TEST_F(FightHudTest, TheRigRunsWithoutTheHudAndSaysEachMissingPartOnce) {
+    Fight(false);
+    Frames(120);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    std::vector<std::string> sorted = warnings;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+}  // namespace

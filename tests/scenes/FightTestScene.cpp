@@ -1,0 +1,97 @@
+#include "FightTestScene.h"
+
+#include "combat/AimButtonManager.h"
+#include "combat/ShootButtonManager.h"
+#include "combat/WeaponChange_Script.h"
+#include "combat/WeaponStatus.h"
+#include "data/Scene_Manager.h"
+#include "data/Utility_MasterClass.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Primitive.h"
+#include "scenes/FightHud.h"
+#include "scenes/PlayerRigPrefab.h"
+#include "scenes/SceneKit.h"
+
+namespace {
+
+float SignedAngle(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+void BuildArena() {
+    engine::GameObject* floor = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Floor", {0.3f, 0.35f, 0.3f, 1.0f});
+    floor->tag("Floor");
+    floor->transform().localScale({60.0f, 1.0f, 60.0f});
+    floor->transform().position({0.0f, -0.5f, 0.0f});
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* target =
+            engine::CreatePrimitive(engine::PrimitiveType::Cube, "Target", {0.7f, 0.2f, 0.2f, 1.0f});
+        target->transform().position({-6.0f + 6.0f * static_cast<float>(i), 1.0f, 15.0f});
+    }
+}
+
+void Build(engine::Scene&) {
+    SceneKit::Object("Scene_Manager")->AddComponent<Scene_Manager>();
+    BuildArena();
+    engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
+    FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
+    engine::GameObject* judge = SceneKit::Object("Fight Test");
+    judge->AddComponent<StandInFirearm>();
+    judge->AddComponent<FightRecorder>();
+    FightRecorder::frames.clear();
+    FightRecorder::frames.reserve(4096);
+}
+
+}  // namespace
+
+void FightTestScene::Register() { engine::SceneManager::RegisterScene(kName, Build); }
+
+void StandInFirearm::Update() {
+    WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
+    WeaponStatus* held = holder != nullptr ? holder->GetActiveWeapon() : nullptr;
+    if (held == nullptr) return;
+    const float now = engine::Time::time();
+    if (reloading_ && now >= reloadEnds_) {
+        reloading_->Reloaded();
+        reloading_.Reset();
+    }
+    if (held->reloadPlayerButton && !held->realoading) {
+        held->realoading = true;
+        reloading_ = held;
+        reloadEnds_ = now + kReloadSeconds;
+    }
+    if (ShootButtonManager::pressedDown && !held->realoading && now >= nextShot_ && held->bulletsInClip > 0) {
+        --held->bulletsInClip;
+        nextShot_ = now + kShotInterval;
+    }
+}
+
+void FightRecorder::LateUpdate() {
+    FightSnapshot shot;
+    shot.realTime = engine::Time::unscaledTime();
+    shot.timeScale = engine::Time::timeScale();
+    shot.shootButton = ShootButtonManager::shootButton;
+    shot.pressedDown = ShootButtonManager::pressedDown;
+    shot.aimButton = AimButtonManager::aimButton;
+    shot.aimDownTheScope = Utility_MasterClass::aimDownTheScope;
+    if (engine::GameObject* rig = engine::GameObject::Find(PlayerRigPrefab::kName)) {
+        PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
+        if (parts.viewCamera) {
+            const engine::Vector3 view = parts.viewCamera->transform().eulerAngles();
+            shot.viewYaw = view.y;
+            shot.viewPitch = SignedAngle(view.x);
+        }
+        if (parts.cameraHolder) {
+            shot.holderYaw = parts.cameraHolder->transform().eulerAngles().y;
+            shot.holderPosition = parts.cameraHolder->transform().position();
+        }
+    }
+    WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
+    if (WeaponStatus* held = holder != nullptr ? holder->GetActiveWeapon() : nullptr) {
+        shot.heldWeapon = held->weaponID;
+        shot.clip = held->bulletsInClip;
+        shot.reserve = held->AmmoInStock();
+        shot.reloadRequested = held->reloadPlayerButton;
+    }
+    frames.push_back(shot);
+}
