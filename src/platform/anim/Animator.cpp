@@ -22,12 +22,14 @@ const std::string kNoState;
 void Animator::runtimeAnimatorController(AnimatorControllerPtr controller) {
     controller_ = std::move(controller);
     Rebind();
-    WarnOfUnreceivedEvents();
+    eventsUnchecked_ = controller_ != nullptr;
 }
 
-// A misspelt event name would otherwise show only when playback reaches it.
-void Animator::WarnOfUnreceivedEvents() const {
-    if (!controller_) return;
+// A misspelt event name would otherwise show only when playback reaches it. Checked at the
+// first step after the controller is assigned: builders add the receiving behaviours after
+// the animator as often as before it.
+void Animator::WarnOfUnreceivedEvents() {
+    eventsUnchecked_ = false;
     for (const AnimatorState& state : controller_->states()) {
         if (!state.clip) continue;
         for (const AnimationEvent& event : state.clip->events) {
@@ -195,6 +197,7 @@ float Animator::NextStop() const {
 }
 
 void Animator::Update(float deltaTime) {
+    if (eventsUnchecked_) WarnOfUnreceivedEvents();
     if (current() == nullptr) return;
     float remaining = std::max(0.0f, deltaTime * speed_);
     for (int segment = 0; segment < kMostSegmentsPerStep; ++segment) {

@@ -247,22 +247,28 @@ TEST_F(AnimatorTest, UnknownNamesAreWarningsNotCrashes) {
     animator->Play("Nowhere");
     Frames(10);
     EXPECT_EQ(animator->currentStateName(), "A");
-    ASSERT_EQ(warnings.size(), 4u);  // the event is named when assigned and when it fires
-    EXPECT_NE(warnings[0].find("NobodyHasThis"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 4u);  // the event is named at the first step and when it fires
+    EXPECT_NE(warnings[2].find("NobodyHasThis"), std::string::npos);
     EXPECT_NE(warnings[3].find("NobodyHasThis"), std::string::npos);
 }
 
-// A misspelt event shows when the controller is assigned, naming the state, the event and
-// the object, long before playback reaches it.
-TEST_F(AnimatorTest, AnEventNoBehaviourOffersIsNamedWhenTheControllerIsAssigned) {
+// A misspelt event shows at the first step after the controller is assigned, naming the
+// state, the event and the object, long before playback reaches it; a receiver added after
+// the animator (as builders often do) counts.
+TEST_F(AnimatorTest, AnEventNoBehaviourOffersIsNamedAtTheFirstStep) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle", Clip(1.0f, true, {{0.5f, "Ping"}}));
     controller->AddState("Shoot", Clip(1.0f, false, {{0.1f, "Done"}, {0.2f, "Pnog"}}));
-    MakeAnimated(controller);
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Animator>()->runtimeAnimatorController(controller);
+    late->AddComponent<EventCounter>();
+    Frames(1);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Pnog"), std::string::npos);
     EXPECT_NE(warnings[0].find("Shoot"), std::string::npos);
-    EXPECT_NE(warnings[0].find("animated"), std::string::npos);
+    EXPECT_NE(warnings[0].find("late"), std::string::npos);
+    Frames(10);
+    EXPECT_EQ(warnings.size(), 1u);  // once per assignment
 }
 
 TEST_F(AnimatorTest, TracksMoveTheAnimatedChild) {
