@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/StartUpScene.h"
@@ -13,6 +14,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     PlayerRigPrefab::Register();
     FightHud::Register();
+    GameObjectPoolPrefab::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

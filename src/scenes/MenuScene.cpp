@@ -10,6 +10,7 @@
 #include "menu/WeaponStats1.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -72,6 +73,8 @@ void MenuScene::Build(engine::Scene&) {
     SceneKit::Object("ShowUnlockerTier_Manager")->AddComponent<ShowUnlockerTier_Manager>();
     SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
     SceneKit::Object("Weapon Stats Board")->AddComponent<WeaponStats1>();
+    // The training area fires real weapons.
+    engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
 
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
     SceneKit::Backdrop(canvas->transform(), Color{0.08f, 0.1f, 0.12f, 1.0f});
