@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AvatarScene.h"
 #include "BulletScene.h"
 #include "CombatFixture.h"
 #include "combat/ActivateSkill.h"
@@ -222,5 +223,42 @@ TEST_F(BulletTest, AMissFallsToTheGroundAndClearsTheStreak) {
     EXPECT_FALSE(bullet->activeSelf());
     EXPECT_EQ(ScoringManager::consecutiveHeadshots, 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct DropCase {
+    std::string name;
+    float range;
+    bool reachesTheTarget;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class Drop : public BulletTest, public ::testing::WithParamInterface<DropCase> {};
+
+// The nose dips once the bullet is a third of its range from the player, so a short-range shot
+// falls short of a far target.
+TEST_P(Drop, BeyondAThirdOfItsRangeTheNoseDips) {
+    const DropCase& c = GetParam();
+    AvatarScene avatar;
+    engine::Handle<Zombie_Manager_Script> zombie;
+    Range([&] {
+        avatar.Build();
+        zombie = BulletScene::Zombie("ZombieBody", 40.0f);
+    });
+    ScoringManager::consecutiveHeadshots = 1;
+    engine::Handle<engine::GameObject> bullet = BulletScene::Fire(kSpeed, kDamage, 0, c.range);
+    Step(4 * kFlight);
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_EQ(zombie->zombieHealth < 100, c.reachesTheTarget);
+    EXPECT_EQ(ScoringManager::consecutiveHeadshots, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BulletTest, Drop,
+                         ::testing::Values(DropCase{"LongRangeFliesStraight", 1000.0f, true},
+                                           DropCase{"ShortRangeFallsShort", 6.0f, false}),
+                         CaseName());
 
 }  // namespace
