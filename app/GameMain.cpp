@@ -17,11 +17,11 @@
 #include "platform/core/Time.h"
 #include "platform/gfx/PngWriter.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/window/Window.h"
 #include "platform/services/CloudDirectory.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServicesClient.h"
 #include "platform/services/StoreNames.h"
+#include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
 #include "WindowResizer.h"
 

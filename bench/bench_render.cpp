@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/EngineSetup.h"
@@ -13,13 +15,55 @@
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/window/Window.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/ScriptedGameServicesClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/window/Window.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuScene.h"
 
 using namespace engine;
+
+// Two counts of heap allocations: operator new (the game, the engine and the C++ library) and
+// every malloc (that, plus Mesa and SDL underneath), so the driver's share shows apart.
+static std::atomic<long long> g_news{0};
+static std::atomic<long long> g_mallocs{0};
+
+void* operator new(std::size_t size) {
+    ++g_news;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+// The replaced operator new above takes its memory from malloc, so free is the match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+// The sanitizers own malloc; under them the count of the rest stays at zero.
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* malloc(std::size_t size) {
+    ++g_mallocs;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    ++g_mallocs;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    ++g_mallocs;
+    return __libc_realloc(p, size);
+}
+}
+#endif
 
 namespace {
 
@@ -112,7 +156,7 @@ void Hud() {
     }
 }
 
-void Field(bool occlusion) {
+void Field(int zombies, bool occlusion) {
     RenderSettings::Reset();
     RenderSettings::fog(true);
     RenderSettings::fogStartDistance(40.0f);
@@ -129,7 +173,8 @@ void Field(bool occlusion) {
             tile->transform().localScale({0.98f, 1.0f, 0.98f});
         }
     }
-    for (int i = 0; i < 30; ++i) Zombie({static_cast<float>((i % 6) * 3 - 8), 0.0f, 8.0f + (i / 6) * 4.0f});
+    // Rows of six, three metres apart, each row four metres further out.
+    for (int i = 0; i < zombies; ++i) Zombie({static_cast<float>((i % 6) * 3 - 8), 0.0f, 8.0f + (i / 6) * 4.0f});
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag("MainCamera");
     eye->transform().position({0, 1.8f, -4});
@@ -139,9 +184,7 @@ void Field(bool occlusion) {
     eye->AddComponent<AmbientOcclusionEffect>()->enabled(occlusion);
 }
 
-// Frames of the field, its 30 zombies and the HUD at 1280 x 720; the argument turns the
-// camera's ambient occlusion on.
-void BM_RenderField(benchmark::State& state) {
+std::shared_ptr<Window> OpenOffscreenWindow(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     WindowSettings settings;
@@ -150,25 +193,70 @@ void BM_RenderField(benchmark::State& state) {
     settings.vsync = false;
     std::string error;
     std::shared_ptr<Window> window = Window::Open(settings, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!window) state.SkipWithError(error.c_str());
+    return window;
+}
+
+std::unique_ptr<Runtime> WindowedRuntime(const std::shared_ptr<Window>& window) {
     auto runtime = std::make_unique<Runtime>();
     EngineConfig config;
     config.headless = false;
     config.window = window;
     InstallSubsystems(*runtime, config);
+    return runtime;
+}
+
+// Times warm frames; reports frames per second, draw calls, and what each frame allocated:
+// through operator new (the engine and the game) and the rest through malloc (Mesa, SDL).
+void TimeFrames(benchmark::State& state, Runtime& runtime) {
+    for (int i = 0; i < 30; ++i) runtime.RunFrame(1.0 / 60.0);
+    const long long news = g_news.load();
+    const long long mallocs = g_mallocs.load();
+    for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
+    const double frames = static_cast<double>(state.iterations());
+    const double ownPerFrame = static_cast<double>(g_news.load() - news) / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["new_per_frame"] = ownPerFrame;
+    state.counters["malloc_per_frame"] = static_cast<double>(g_mallocs.load() - mallocs) / frames - ownPerFrame;
+    state.counters["draws_per_frame"] = runtime.GetSubsystem<RenderSystem>()->frameStats().drawCalls();
+}
+
+// Frames of the field, its zombies and the HUD at 1280 x 720 with the frame-time overlay;
+// arguments: the number of zombies, and the camera's ambient occlusion on or off.
+void BM_RenderField(benchmark::State& state) {
+    std::shared_ptr<Window> window = OpenOffscreenWindow(state);
+    if (!window) return;
+    std::unique_ptr<Runtime> runtime = WindowedRuntime(window);
     RenderSystem* renderer = runtime->GetSubsystem<RenderSystem>();
     renderer->overlayVisible(true);
-    Field(state.range(0) != 0);
+    Field(static_cast<int>(state.range(0)), state.range(1) != 0);
     Hud();
-    for (int i = 0; i < 3; ++i) runtime->RunFrame(1.0 / 60.0);
-    for (auto _ : state) runtime->RunFrame(1.0 / 60.0);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    TimeFrames(state, *runtime);
+    std::string error;
     if (const char* shot = std::getenv("GRAVENMOOR_BENCH_SHOT")) renderer->WriteScreenshot(shot, error);
     runtime.reset();
 }
-BENCHMARK(BM_RenderField)->ArgName("occlusion")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RenderField)
+    ->ArgNames({"zombies", "occlusion"})
+    ->Args({30, 0})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// Frames of the game's menu in the window, as the player first sees it.
+void BM_RenderMenu(benchmark::State& state) {
+    std::shared_ptr<Window> window = OpenOffscreenWindow(state);
+    if (!window) return;
+    GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
+    std::unique_ptr<Runtime> runtime = WindowedRuntime(window);
+    GameScenes::RegisterAll();
+    if (runtime->LoadSceneNow(MenuScene::kName)) TimeFrames(state, *runtime);
+    else state.SkipWithError("no menu scene");
+    runtime.reset();
+    GameServices::Install(nullptr);
+}
+BENCHMARK(BM_RenderMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

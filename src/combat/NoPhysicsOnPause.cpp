@@ -4,3 +4,5 @@
 #include "platform/physics/Physics.h"
 
 void NoPhysicsOnPause::Update() { engine::Physics::autoSimulation(engine::Time::timeScale() != 0.0f); }
+
+void NoPhysicsOnPause::OnDisable() { engine::Physics::autoSimulation(true); }

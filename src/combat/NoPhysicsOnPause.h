@@ -6,4 +6,7 @@
 class NoPhysicsOnPause : public engine::Behaviour {
 public:
     void Update() override;
+    // The switch outlives the scene: leaving it (the pause menu's way to the menu) must not
+    // leave the next scene's physics stopped.
+    void OnDisable() override;
 };

@@ -8,6 +8,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/SavedGameClient.h"
 #include "platform/services/SavedGameMetadataUpdate.h"
+#include "platform/text/Utf8.h"
 
 using engine::Log;
 using engine::SavedGameBytes;

@@ -18,7 +18,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -122,9 +121,7 @@ void BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script* holder) {
     auto* radar = SceneKit::Element(hud, "Radar", At(FightHudLayout::kRadar))->AddComponent<engine::RawImage>();
     radar->raycastTarget(false);
     // The rig's radar camera draws the blips into a texture; the HUD shows it.
-    if (holder == nullptr) return;
-    PlayerRigPrefab::Parts rig = PlayerRigPrefab::PartsOf(holder->transform().root()->gameObject());
-    if (rig.radarCamera) radar->texture(rig.radarCamera->targetTexture());
+    if (holder != nullptr) PlayerRigPrefab::ShowRadarOn(*radar);
 }
 
 void BuildJoystick(engine::Transform& hud) {

@@ -256,4 +256,32 @@ TEST_F(CameraVRLookTest, RecentringWorksOnlyAtNormalSpeedOffTheCouch) {
     EXPECT_NEAR(Quaternion::Angle(engine::VR::CenterEyeRotation(), Quaternion::identity()), 0.0f, 0.05f);
 }
 
+struct MouseCase {
+    const char* name;
+    RotationAxes axes;
+    Vector3 euler;  // the view's local angles after the mouse moved 20 right and 10 up
+};
+
+class MouseLookAxes : public CameraVRLookTest, public ::testing::WithParamInterface<MouseCase> {};
+
+// The desktop mouse look nothing calls: the axes read movement × 0.1, times a sensitivity of 15.
+TEST_P(MouseLookAxes, TurnsByTheChosenAxes) {
+    LoadRig(false);
+    rig.look->axes = GetParam().axes;
+    input->Push(engine::InputEvent::Mouse(engine::InputEvent::Type::MouseMove, 0, {100, 100}));
+    Frames(1);
+    input->Push(engine::InputEvent::Mouse(engine::InputEvent::Type::MouseMove, 0, {120, 110}));
+    Frames(1);
+    rig.camera->transform().localRotation(Quaternion::identity());
+    rig.look->MouseLook();
+    EXPECT_NEAR(Quaternion::Angle(rig.camera->transform().localRotation(), Quaternion::Euler(GetParam().euler)), 0.0f,
+                0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, MouseLookAxes,
+                         ::testing::Values(MouseCase{"XAndY", RotationAxes::MouseXAndY, {-15.0f, 30.0f, 0.0f}},
+                                           MouseCase{"X", RotationAxes::MouseX, {0.0f, 30.0f, 0.0f}},
+                                           MouseCase{"Y", RotationAxes::MouseY, {-15.0f, 0.0f, 0.0f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

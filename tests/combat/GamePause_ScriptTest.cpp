@@ -165,6 +165,17 @@ TEST_F(GamePauseTest, ThePauseStopsPhysicsAndDelayedCalls) {
     EXPECT_EQ(alarm->rings, 1);
 }
 
+TEST_F(GamePauseTest, LeavingFromThePauseLeavesTheNextScenesPhysicsRunning) {
+    LoadPause(SceneNames::kSinglePlayer);
+    pause->PauseGame();
+    Frames(1);
+    ASSERT_FALSE(engine::Physics::autoSimulation());
+    engine::Time::timeScale(1.0f);
+    Load(SceneNames::kMenu, [] { engine::GameObject::Create("Menu Without The Switch"); });
+    Frames(1);
+    EXPECT_TRUE(engine::Physics::autoSimulation());
+}
+
 TEST_F(GamePauseTest, TheHeadTrackingIsRecentredHalfASecondAfterTheStartAndOnResume) {
     UseGyroscope();
     engine::ScriptedVRDevice* headset = UseHeadset();

@@ -9,8 +9,8 @@
 #include "platform/EngineSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/window/Screen.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/window/Screen.h"
 
 // A fresh runtime with every engine subsystem, a hand-fed input script and a 1280 x 720 screen.
 class EngineFixture : public ::testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Subsystem.h"
@@ -24,6 +25,10 @@ public:
     void Unregister(ParticleSystem* system);
     void Register(TrailRenderer* trail);
     void Unregister(TrailRenderer* trail);
+
+    // The registered systems and trails, for drawing.
+    const std::vector<ParticleSystem*>& particleSystems() { return particles_.Snapshot(); }
+    const std::vector<TrailRenderer*>& trails() { return trails_.Snapshot(); }
 
     static FxSystem* Current();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -12,6 +13,14 @@ namespace engine {
 // object's own space when useWorldSpace is off.
 class LineRenderer : public Component {
 public:
+    // The enabled ones on active objects, in the order they were enabled, for drawing.
+    static ComponentRegistry<LineRenderer>& Enabled() {
+        static ComponentRegistry<LineRenderer> enabled;
+        return enabled;
+    }
+    void OnEnable() override { Enabled().Add(this); }
+    void OnDisable() override { Enabled().Remove(this); }
+
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 0.02f;

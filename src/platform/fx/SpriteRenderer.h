@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/math/Color.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/gfx/Sprite.h"
+#include "platform/math/Color.h"
 
 namespace engine {
 
@@ -10,6 +11,14 @@ namespace engine {
 // facing along the object's forward axis.
 class SpriteRenderer : public Component {
 public:
+    // The enabled ones on active objects, in the order they were enabled, for drawing.
+    static ComponentRegistry<SpriteRenderer>& Enabled() {
+        static ComponentRegistry<SpriteRenderer> enabled;
+        return enabled;
+    }
+    void OnEnable() override { Enabled().Add(this); }
+    void OnDisable() override { Enabled().Remove(this); }
+
     const SpritePtr& sprite() const { return sprite_; }
     void sprite(SpritePtr value) { sprite_ = std::move(value); }
 

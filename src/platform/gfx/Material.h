@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/gfx/Texture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
-#include "platform/gfx/Texture.h"
 
 namespace engine {
 

@@ -25,6 +25,18 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     return slot;
 }
 
+std::shared_ptr<Mesh> Mesh::FarPrimitive(PrimitiveType type) {
+    if (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule && type != PrimitiveType::Cylinder)
+        return Primitive(type);
+    static std::map<PrimitiveType, std::shared_ptr<Mesh>> shared;
+    auto& slot = shared[type];
+    if (!slot) {
+        slot = Create();
+        PrimitiveBuilder::BuildFar(type, *slot);
+    }
+    return slot;
+}
+
 std::shared_ptr<Mesh> Mesh::BuildPrimitive(PrimitiveType type) {
     auto mesh = Create();
     PrimitiveBuilder::Build(type, *mesh);

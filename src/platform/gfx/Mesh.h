@@ -23,6 +23,9 @@ public:
     // unit cube, sphere of diameter 1, capsule and cylinder 2 high and 1 across along Y,
     // plane of 10 x 10 facing up, quad of 1 x 1 facing -Z.
     static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
+    // The shared primitive with half its slices and stacks (the same mesh for a cube, plane
+    // or quad): what the renderer draws in its place when it is a few pixels across.
+    static std::shared_ptr<Mesh> FarPrimitive(PrimitiveType type);
     // A new mesh of that shape, owned by the caller.
     static std::shared_ptr<Mesh> BuildPrimitive(PrimitiveType type);
 

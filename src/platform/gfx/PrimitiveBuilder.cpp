@@ -7,16 +7,20 @@ constexpr int kSlices = 16;
 constexpr int kStacks = 12;
 }  // namespace
 
-void PrimitiveBuilder::Build(PrimitiveType type, Mesh& mesh) {
+void PrimitiveBuilder::Build(PrimitiveType type, Mesh& mesh) { Build(type, mesh, kSlices, kStacks); }
+
+void PrimitiveBuilder::BuildFar(PrimitiveType type, Mesh& mesh) { Build(type, mesh, kSlices / 2, kStacks / 2); }
+
+void PrimitiveBuilder::Build(PrimitiveType type, Mesh& mesh, int slices, int stacks) {
     PrimitiveBuilder b;
     switch (type) {
         case PrimitiveType::Cube: b.Box(); break;
-        case PrimitiveType::Sphere: b.Sphere(0.5f, 0.0f, kStacks, kSlices); break;
-        case PrimitiveType::Capsule: b.Sphere(0.5f, 0.5f, kStacks, kSlices); break;
+        case PrimitiveType::Sphere: b.Sphere(0.5f, 0.0f, stacks, slices); break;
+        case PrimitiveType::Capsule: b.Sphere(0.5f, 0.5f, stacks, slices); break;
         case PrimitiveType::Cylinder:
-            b.Lathe({{-1.0f, 0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.5f, 1.0f, 0.0f, 1.0f}}, kSlices);
-            b.Cap(1.0f, 0.5f, true, kSlices);
-            b.Cap(-1.0f, 0.5f, false, kSlices);
+            b.Lathe({{-1.0f, 0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.5f, 1.0f, 0.0f, 1.0f}}, slices);
+            b.Cap(1.0f, 0.5f, true, slices);
+            b.Cap(-1.0f, 0.5f, false, slices);
             break;
         case PrimitiveType::Plane: b.Face(Vector3::up(), Vector3::forward(), {10, 0, 10}, {}, 1); break;
         case PrimitiveType::Quad: b.Face(Vector3::back(), Vector3::up(), {1, 1, 0}, {}, 1); break;

@@ -10,6 +10,9 @@ namespace engine {
 class PrimitiveBuilder {
 public:
     static void Build(PrimitiveType type, Mesh& mesh);
+    // The same shape with half the slices and stacks (round shapes only), for surfaces seen
+    // a few pixels across.
+    static void BuildFar(PrimitiveType type, Mesh& mesh);
 
 private:
     // One ring of a shape turned about Y: its height, radius and outward normal in the
@@ -23,6 +26,7 @@ private:
     };
 
     PrimitiveBuilder() = default;
+    static void Build(PrimitiveType type, Mesh& mesh, int slices, int stacks);
     void Box();
     void Face(Vector3 normal, Vector3 up, Vector3 size, Vector3 centre, int segments);
     void Lathe(const std::vector<Ring>& rings, int slices);

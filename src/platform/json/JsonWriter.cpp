@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/text/Utf8.h"
 #include "platform/json/JsonObject.h"
 #include "platform/json/JsonValue.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -8,6 +10,13 @@
 #include "platform/window/Screen.h"
 
 namespace engine {
+
+bool CreatedEarlier(const Component* a, const Component* b) {
+    const int objectA = a->gameObject().GetInstanceID();
+    const int objectB = b->gameObject().GetInstanceID();
+    if (objectA != objectB) return objectA < objectB;
+    return a->GetInstanceID() < b->GetInstanceID();
+}
 
 Camera* Camera::main() {
     if (!Runtime::Exists()) return nullptr;
@@ -29,9 +38,15 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> found;
     if (!Runtime::Exists()) return found;
-    Runtime::Current().scene().FindObjectsOfType<Camera>(found);
-    std::erase_if(found, [](Camera* c) { return !c->isActiveAndEnabled(); });
+    const std::vector<Camera*>& enabled = Enabled().Snapshot();
+    found.assign(enabled.begin(), enabled.end());
+    std::sort(found.begin(), found.end(), CreatedEarlier);
     return found;
+}
+
+ComponentRegistry<Camera>& Camera::Enabled() {
+    static ComponentRegistry<Camera> enabled;
+    return enabled;
 }
 
 void Camera::fieldOfView(float degrees) { fieldOfView_ = Mathf::Clamp(degrees, 1e-5f, 179.0f); }

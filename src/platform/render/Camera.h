@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/gfx/RenderTexture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/gfx/RenderTexture.h"
 
 namespace engine {
+
+// Creation order of components: by their objects, then among one object's components.
+bool CreatedEarlier(const Component* a, const Component* b);
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
@@ -31,6 +35,8 @@ public:
     static Camera* main();
     // Every enabled camera on an active object of the scene, in creation order.
     static std::vector<Camera*> allCameras();
+    // The same cameras in the order they were enabled, kept as they enable and disable.
+    static ComponentRegistry<Camera>& Enabled();
 
     // Vertical field of view in degrees, kept within 1e-5..179.
     float fieldOfView() const { return fieldOfView_; }
@@ -80,6 +86,9 @@ public:
 
     // Draws the camera's view now (into its target texture); nothing happens headless.
     void Render();
+
+    void OnEnable() override { Enabled().Add(this); }
+    void OnDisable() override { Enabled().Remove(this); }
 
 private:
     float fieldOfView_ = 60.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/math/Color.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 enum class LightType { Directional };
 
 // The sun: a directional light shining along its object's forward axis. The renderer uses
-// the first enabled one of the scene.
+// the earliest created enabled one.
 class Light : public Component {
 public:
     LightType type() const { return type_; }
@@ -17,6 +18,14 @@ public:
     void color(Color value) { color_ = value; }
     float intensity() const { return intensity_; }
     void intensity(float value) { intensity_ = value < 0.0f ? 0.0f : value; }
+
+    // The lights enabled on active objects, in the order they were enabled.
+    static ComponentRegistry<Light>& Enabled() {
+        static ComponentRegistry<Light> enabled;
+        return enabled;
+    }
+    void OnEnable() override { Enabled().Add(this); }
+    void OnDisable() override { Enabled().Remove(this); }
 
 private:
     LightType type_ = LightType::Directional;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/math/Color.h"
 #include "platform/gfx/Mesh.h"
+#include "platform/math/Color.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-#include "platform/render/Camera.h"
-#include "platform/text/Font.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/PngWriter.h"
-#include "platform/window/Window.h"
+#include "platform/render/Camera.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
+#include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/EffectsDrawer.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GlRenderTarget.h"
@@ -19,6 +19,7 @@
 #include "platform/render/gl/TextDrawer.h"
 #include "platform/render/gl/UiDrawer.h"
 #include "platform/ui/UISystem.h"
+#include "platform/window/Window.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ bool DrawsEarlier(const Camera* a, const Camera* b) {
     const bool aTarget = a->targetTexture() != nullptr;
     const bool bTarget = b->targetTexture() != nullptr;
     if (aTarget != bTarget) return aTarget;
-    return a->depth() < b->depth();
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return CreatedEarlier(a, b);
 }
 
 }  // namespace
@@ -41,6 +43,7 @@ RenderSystem::RenderSystem(std::shared_ptr<Window> window)
       batch_(std::make_unique<GlBatch>(resources_->whiteTexture())),
       effects_(std::make_unique<EffectsDrawer>(*batch_, *resources_)),
       ui_(std::make_unique<UiDrawer>(*batch_, *resources_)),
+      overlayText_(std::make_unique<TextDrawer>(*batch_, *resources_)),
       frame_(std::make_unique<GlRenderTarget>()) {
     if (!scene_->ok()) error_ = scene_->error();
     else if (!occlusion_->ok()) error_ = occlusion_->error();
@@ -64,7 +67,9 @@ void RenderSystem::BeginFrame() {
 void RenderSystem::Render() {
     if (!ok()) return;
     stats_.AddFrame(Time::unscaledDeltaTime());
+    DrawCalls::Take();
     DrawFrame();
+    stats_.drawCalls(DrawCalls::Take());
     Present();
 }
 
@@ -79,9 +84,12 @@ void RenderSystem::DrawFrame() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     CollectFrame(false);
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), DrawsEarlier);
-    for (Camera* camera : cameras) DrawCameraInto(*camera);
+    // Drawing may enable or disable cameras (Camera::Render from a behaviour), so the
+    // order is taken first.
+    const std::vector<Camera*>& enabled = Camera::Enabled().Snapshot();
+    cameras_.assign(enabled.begin(), enabled.end());
+    std::sort(cameras_.begin(), cameras_.end(), DrawsEarlier);
+    for (Camera* camera : cameras_) DrawCameraInto(*camera);
     frame_->Bind();
     DrawScreenCanvases();
     if (overlayVisible()) DrawOverlay();
@@ -91,9 +99,8 @@ void RenderSystem::CollectFrame(bool force) {
     if (!Runtime::Exists()) return;
     const std::int64_t frame = Time::frameCount();
     if (!force && collectedFrame_ == frame) return;
-    Scene& scene = Runtime::Current().scene();
-    scene_->Collect(scene);
-    effects_->Collect(scene);
+    scene_->Collect();
+    effects_->Collect();
     uiItems_.clear();
     if (UISystem* ui = UISystem::Current()) ui->CollectDrawList(uiItems_);
     collectedFrame_ = force ? -1 : frame;
@@ -172,8 +179,7 @@ void RenderSystem::DrawOverlay() {
     const float top = std::round(frame_->height() - size - pad * 4);
     batch_->UseWhite();
     batch_->Rect(left, top, left + width + pad * 2, top + size + pad * 2, Color{0, 0, 0, 0.6f});
-    TextDrawer text(*batch_, *resources_);
-    text.Line(*font, line, size, left + pad, std::round(top + pad + size * 0.8f), Color{0.7f, 1.0f, 0.7f});
+    overlayText_->Line(*font, line, size, left + pad, std::round(top + pad + size * 0.8f), Color{0.7f, 1.0f, 0.7f});
     batch_->End();
     glDisable(GL_BLEND);
 }

@@ -7,17 +7,19 @@
 #include <vector>
 
 #include "platform/core/Subsystem.h"
-#include "platform/render/FrameStats.h"
 #include "platform/gfx/GraphicsDevice.h"
+#include "platform/render/FrameStats.h"
 
 namespace engine {
 
 class AmbientOcclusionPass;
+class Camera;
 class EffectsDrawer;
 class GlBatch;
 class GlRenderTarget;
 class GpuResources;
 class SceneDrawer;
+class TextDrawer;
 class UiDrawer;
 struct UIDrawItem;
 class Window;
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<GlBatch> batch_;
     std::unique_ptr<EffectsDrawer> effects_;
     std::unique_ptr<UiDrawer> ui_;
+    std::unique_ptr<TextDrawer> overlayText_;
+    std::vector<Camera*> cameras_;
     std::vector<UIDrawItem> uiItems_;
     std::unique_ptr<GlRenderTarget> frame_;
     FrameStats stats_;

@@ -11,13 +11,13 @@ void AnswerQueue::Post(std::function<void()> answer) {
 }
 
 void AnswerQueue::Pump() {
+    std::unique_lock<std::mutex> guard(mutex_);
+    // Pumped every frame, and most frames have nothing to deliver: even an empty deque allocates,
+    // so the one that takes the answers is made only when there are some.
+    if (answers_.empty()) return;
     std::deque<std::function<void()>> due;
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        // Pumped every frame, and most frames have nothing to deliver: even an empty deque allocates.
-        if (answers_.empty()) return;
-        due.swap(answers_);
-    }
+    due.swap(answers_);
+    guard.unlock();
     for (auto& answer : due) answer();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Graphic.h"
 #include "platform/gfx/Sprite.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/math/Rect.h"
 #include "platform/gfx/Texture.h"
+#include "platform/math/Rect.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "platform/gfx/TextBlock.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -13,7 +15,15 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void text(std::string value) { text_ = std::move(value); }
+    void text(std::string value) {
+        if (value == text_) return;
+        text_ = std::move(value);
+        ++textVersion_;
+    }
+    // Grows whenever the text changes.
+    std::uint64_t textVersion() const { return textVersion_; }
+    // The layout the renderer keeps of it.
+    TextBlock& block() const { return block_; }
 
     // Font size in canvas units.
     int fontSize = 24;
@@ -23,6 +33,8 @@ public:
 
 private:
     std::string text_;
+    std::uint64_t textVersion_ = 1;
+    mutable TextBlock block_;
 };
 
 }  // namespace engine

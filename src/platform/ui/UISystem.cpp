@@ -69,18 +69,25 @@ void UISystem::RefreshCanvases() {
         if (c->isActiveAndEnabled()) c->Refresh();
 }
 
-std::vector<Canvas*> UISystem::SortedCanvases() {
-    std::vector<Canvas*> all;
+const std::vector<Canvas*>& UISystem::SortedCanvases() {
+    sorted_.clear();
     for (Canvas* c : canvases_.Snapshot())
-        if (c->isActiveAndEnabled()) all.push_back(c);
-    std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->isScreenSpace() != b->isScreenSpace()) return !a->isScreenSpace();  // world first
+        if (c->isActiveAndEnabled()) sorted_.push_back(c);
+    // World canvases first, then by sorting order; equal ones keep the order they were
+    // enabled in. An insertion sort: stable, without the buffer std::stable_sort allocates.
+    auto drawsEarlier = [](const Canvas* a, const Canvas* b) {
+        if (a->isScreenSpace() != b->isScreenSpace()) return !a->isScreenSpace();
         return a->sortingOrder() < b->sortingOrder();
-    });
-    return all;
+    };
+    for (std::size_t i = 1; i < sorted_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && drawsEarlier(sorted_[j], sorted_[j - 1]); --j)
+            std::swap(sorted_[j], sorted_[j - 1]);
+    }
+    return sorted_;
 }
 
 void UISystem::CollectGraphics(std::vector<Graphic*>& out, bool screenOnly) {
+    out.clear();
     for (Canvas* c : SortedCanvases()) {
         if (screenOnly && !c->isScreenSpace()) continue;
         CollectTree(c->gameObject(), out);
@@ -88,9 +95,8 @@ void UISystem::CollectGraphics(std::vector<Graphic*>& out, bool screenOnly) {
 }
 
 void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
-    std::vector<Graphic*> graphics;
-    CollectGraphics(graphics, false);
-    for (Graphic* g : graphics) {
+    CollectGraphics(graphics_, false);
+    for (Graphic* g : graphics_) {
         Canvas* canvas = g->canvas();
         const std::array<Vector3, 4> corners = g->rectTransform().GetWorldCorners();
         out.push_back({g, canvas, canvas != nullptr && canvas->isScreenSpace(), RectTransform::ScreenBounds(corners),
@@ -99,9 +105,8 @@ void UISystem::CollectDrawList(std::vector<UIDrawItem>& out) {
 }
 
 Graphic* UISystem::Raycast(Vector2 screenPoint) {
-    std::vector<Graphic*> graphics;
-    CollectGraphics(graphics, true);
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    CollectGraphics(graphics_, true);
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         Graphic* g = *it;
         if (g->raycastTarget() && g->rectTransform().screenRect().Contains(screenPoint)) return g;
     }

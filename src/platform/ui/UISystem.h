@@ -58,7 +58,7 @@ private:
     };
 
     void RefreshCanvases();
-    std::vector<Canvas*> SortedCanvases();
+    const std::vector<Canvas*>& SortedCanvases();
     void CollectGraphics(std::vector<Graphic*>& out, bool screenOnly);
     GameObject* ReceiverAt(Vector2 screenPoint, GameObject** hitObject);
     void RoutePointers();
@@ -69,6 +69,9 @@ private:
     ComponentRegistry<Canvas> canvases_;
     std::vector<Press> presses_;
     std::vector<Touch> touches_;
+    // Reused from call to call, so a steady frame allocates nothing.
+    std::vector<Canvas*> sorted_;
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace engine

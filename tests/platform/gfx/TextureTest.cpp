@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "platform/gfx/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/gfx/PngWriter.h"
 #include "platform/gfx/Texture.h"
+#include "platform/render/MeshRenderer.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>

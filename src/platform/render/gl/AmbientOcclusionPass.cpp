@@ -1,6 +1,7 @@
 #include "platform/render/gl/AmbientOcclusionPass.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/Shaders.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ void AmbientOcclusionPass::Apply(const GlRenderTarget& target, const int viewpor
     glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCalls::Count();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/FxSystem.h"
 #include "platform/fx/LineRenderer.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/SpriteRenderer.h"
@@ -31,12 +31,13 @@ std::shared_ptr<Texture> MakeDot() {
     return dot;
 }
 
+// The enabled ones in creation order, as the scene holds them.
 template <class T>
-void Gather(const GameObject& object, std::vector<const T*>& out) {
-    std::vector<T*> found;
-    object.GetComponents<T>(found);
-    for (T* c : found)
-        if (c->enabled()) out.push_back(c);
+void Gather(const std::vector<T*>& registered, std::vector<const T*>& out) {
+    out.clear();
+    for (const T* c : registered)
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return CreatedEarlier(a, b); });
 }
 
 }  // namespace
@@ -44,20 +45,19 @@ void Gather(const GameObject& object, std::vector<const T*>& out) {
 EffectsDrawer::EffectsDrawer(GlBatch& batch, GpuResources& resources)
     : batch_(batch), resources_(resources), dot_(MakeDot()) {}
 
-void EffectsDrawer::Collect(Scene& scene) {
-    sprites_.clear();
-    lines_.clear();
+void EffectsDrawer::Collect() {
+    Gather(SpriteRenderer::Enabled().Snapshot(), sprites_);
+    Gather(LineRenderer::Enabled().Snapshot(), lines_);
     trails_.clear();
     particles_.clear();
-    for (const auto& object : scene.objects()) {
-        if (!object->alive() || !object->activeInHierarchy()) continue;
-        Gather(*object, sprites_);
-        Gather(*object, lines_);
-        Gather(*object, trails_);
-        Gather(*object, particles_);
+    if (FxSystem* fx = FxSystem::Current()) {
+        Gather(fx->trails(), trails_);
+        Gather(fx->particleSystems(), particles_);
     }
-    std::stable_sort(sprites_.begin(), sprites_.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::sort(sprites_.begin(), sprites_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return CreatedEarlier(a, b);
+    });
 }
 
 void EffectsDrawer::Draw(const Camera& camera, const Matrix4x4& viewProjection) {

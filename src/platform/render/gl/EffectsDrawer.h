@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gfx/Texture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
-#include "platform/gfx/Texture.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GpuResources.h"
 
@@ -15,7 +15,6 @@ namespace engine {
 class Camera;
 class LineRenderer;
 class ParticleSystem;
-class Scene;
 class SpriteRenderer;
 class TrailRenderer;
 
@@ -25,8 +24,8 @@ class EffectsDrawer {
 public:
     EffectsDrawer(GlBatch& batch, GpuResources& resources);
 
-    // Gathers the scene's visible effects; once per frame.
-    void Collect(Scene& scene);
+    // Gathers the enabled effects; once per frame.
+    void Collect();
     void Draw(const Camera& camera, const Matrix4x4& viewProjection);
     bool empty() const { return sprites_.empty() && lines_.empty() && trails_.empty() && particles_.empty(); }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/Shaders.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ void GlBatch::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    DrawCalls::Count();
     glBindVertexArray(0);
     vertices_.clear();
 }

@@ -4,13 +4,13 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/text/Font.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/RenderTexture.h"
+#include "platform/gfx/Sprite.h"
 #include "platform/gfx/Texture.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/GlRenderTarget.h"
-#include "platform/gfx/Sprite.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/render/gl/SceneDrawer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/AmbientOcclusionEffect.h"
 #include "platform/render/Camera.h"
@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
+#include "platform/render/gl/DrawCalls.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/Shaders.h"
 
@@ -46,56 +47,64 @@ struct Frustum {
     }
 };
 
+// Opaque surfaces of one mesh and texture together, the nearest first within them.
+template <class Item>
+bool OpaqueOrder(const Item* a, const Item* b) {
+    if (a->drawn != b->drawn) return a->drawn < b->drawn;
+    if (a->texture != b->texture) return a->texture < b->texture;
+    return a->distance < b->distance;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(GpuResources& resources)
     : resources_(resources),
       surface_(shaders::kSurfaceVertex, shaders::kSurfaceFragment),
       sky_(shaders::kSkyVertex, shaders::kSkyFragment) {
-    at_ = {surface_.Location("uModel"), surface_.Location("uNormalMatrix"), surface_.Location("uViewProjection"),
-           surface_.Location("uUvTransform"), surface_.Location("uColor"), surface_.Location("uEmission"),
-           surface_.Location("uTexture"), surface_.Location("uTextured"), surface_.Location("uUnlit"), surface_.Location("uSunDirection"),
-           surface_.Location("uSunColor"), surface_.Location("uAmbientSky"), surface_.Location("uAmbientGround"),
-           surface_.Location("uCameraPosition"), surface_.Location("uFogMode"), surface_.Location("uFogParams"),
-           surface_.Location("uFogColor")};
+    at_ = {surface_.Location("uViewProjection"), surface_.Location("uTexture"), surface_.Location("uTextured"),
+           surface_.Location("uSunDirection"), surface_.Location("uSunColor"), surface_.Location("uAmbientSky"),
+           surface_.Location("uAmbientGround"), surface_.Location("uCameraPosition"), surface_.Location("uFogMode"),
+           surface_.Location("uFogParams"), surface_.Location("uFogColor")};
     skyAt_ = {sky_.Location("uInverseViewProjection"), sky_.Location("uZenith"), sky_.Location("uHorizon"),
               sky_.Location("uGround")};
+    glGenBuffers(1, &instanceBuffer_);
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
+        farShapes_.push_back({Mesh::Primitive(type).get(), Mesh::FarPrimitive(type)});
 }
 
-void SceneDrawer::Collect(Scene& scene) {
+const GpuResources::GpuMesh* SceneDrawer::FarMeshOf(const Mesh& mesh) {
+    for (const FarShape& shape : farShapes_)
+        if (shape.near == &mesh) return &resources_.MeshFor(shape.far);
+    return nullptr;
+}
+
+SceneDrawer::~SceneDrawer() { glDeleteBuffers(1, &instanceBuffer_); }
+
+void SceneDrawer::Collect() {
     items_.clear();
     sunDirection_ = Vector3::down();
     sunColor_ = Vector3::zero();
-    bool sunFound = false;
-    for (const auto& object : scene.objects()) {
-        if (!object->alive() || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (!component->alive() || !component->enabled()) continue;
-            if (auto* light = dynamic_cast<Light*>(component.get()); light && !sunFound) {
-                sunFound = true;
-                sunDirection_ = light->transform().forward().normalized();
-                const Color c = light->color() * light->intensity();
-                sunColor_ = {c.r, c.g, c.b};
-                continue;
-            }
-            auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-            if (!renderer || !renderer->sharedMaterial()) continue;
-            MeshFilter* filter = object->GetComponent<MeshFilter>();
-            if (!filter || !filter->sharedMesh() || filter->sharedMesh()->triangles().empty()) continue;
-            Item item;
-            item.model = object->transform().localToWorldMatrix();
-            item.normalMatrix = item.model.inverse().transpose();
-            const Bounds b = filter->sharedMesh()->bounds();
-            item.centre = item.model.MultiplyPoint3x4(b.center);
-            const Vector3 scale = object->transform().lossyScale();
-            const float biggest = std::max({Mathf::Abs(scale.x), Mathf::Abs(scale.y), Mathf::Abs(scale.z)});
-            item.radius = b.extents.magnitude() * biggest;
-            item.mesh = &resources_.MeshFor(filter->sharedMesh());
-            item.material = renderer->sharedMaterial().get();
-            item.texture = resources_.TextureFor(item.material->mainTexture());
-            item.layer = object->layer();
-            items_.push_back(item);
-        }
+    const Light* sun = nullptr;
+    for (const Light* light : Light::Enabled().Snapshot())
+        if (sun == nullptr || CreatedEarlier(light, sun)) sun = light;
+    if (sun != nullptr) {
+        sunDirection_ = sun->transform().forward().normalized();
+        const Color c = sun->color() * sun->intensity();
+        sunColor_ = {c.r, c.g, c.b};
+    }
+    for (MeshRenderer* renderer : MeshRenderer::Enabled().Snapshot()) {
+        const Material* material = renderer->sharedMaterial().get();
+        MeshFilter* filter = material != nullptr ? renderer->filter() : nullptr;
+        if (filter == nullptr || !filter->sharedMesh() || filter->sharedMesh()->triangles().empty()) continue;
+        const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
+        Item item;
+        item.world = &renderer->world(*mesh);
+        item.mesh = &resources_.MeshFor(mesh);
+        item.farMesh = FarMeshOf(*mesh);
+        item.material = material;
+        item.texture = resources_.TextureFor(material->mainTexture());
+        item.layer = renderer->gameObject().layer();
+        items_.push_back(item);
     }
 }
 
@@ -116,19 +125,37 @@ void SceneDrawer::Draw(const Camera& camera, const GlRenderTarget& target, Ambie
 
     const Frustum frustum(viewProjection);
     const Vector3 eye = camera.transform().position();
+    // A bounding sphere closer to the eye than this, times its radius, is more than
+    // kFarPixels across in the view; below that the coarse shape looks the same.
+    constexpr float kFarPixels = 24.0f;
+    const float pixelsPerRadius = camera.orthographic()
+                                      ? 0.0f
+                                      : static_cast<float>(h) / Mathf::Tan(camera.fieldOfView() * Mathf::Deg2Rad * 0.5f);
     opaque_.clear();
     transparent_.clear();
     for (Item& item : items_) {
-        if (!camera.SeesLayer(item.layer) || !frustum.SeesSphere(item.centre, item.radius)) continue;
-        item.distance = (item.centre - eye).sqrMagnitude();
+        if (!camera.SeesLayer(item.layer) || !frustum.SeesSphere(item.world->centre, item.world->radius)) continue;
+        item.distance = (item.world->centre - eye).sqrMagnitude();
+        const float across = item.world->radius * pixelsPerRadius;
+        const bool far = item.farMesh != nullptr && across * across < kFarPixels * kFarPixels * item.distance;
+        item.drawn = far ? item.farMesh : item.mesh;
         (item.material->transparent() ? transparent_ : opaque_).push_back(&item);
     }
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) { return a->distance < b->distance; });
+    std::sort(opaque_.begin(), opaque_.end(), OpaqueOrder<Item>);
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item* a, const Item* b) { return a->distance > b->distance; });
+    ordered_.clear();
+    instances_.clear();
+    opaqueRuns_.clear();
+    transparentRuns_.clear();
+    AddRuns(opaque_, opaqueRuns_);
+    AddRuns(transparent_, transparentRuns_);
+    // Runs whose nearest surface is nearer go first, so the depth test spares what they hide.
+    std::sort(opaqueRuns_.begin(), opaqueRuns_.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    UploadInstances();
 
     SetSurfaceState(camera, viewProjection);
-    for (const Item* item : opaque_) DrawItem(*item);
+    for (const Run& run : opaqueRuns_) DrawRun(run);
     const auto* effect = camera.GetComponent<AmbientOcclusionEffect>();
     if (effect && effect->enabled() && !opaque_.empty()) {
         const int viewport[4] = {x, y, w, h};
@@ -143,13 +170,87 @@ void SceneDrawer::Draw(const Camera& camera, const GlRenderTarget& target, Ambie
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item* item : transparent_) DrawItem(*item);
+    for (const Run& run : transparentRuns_) DrawRun(run);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     drawn_ = static_cast<int>(opaque_.size() + transparent_.size());
+}
+
+void SceneDrawer::AddRuns(const std::vector<const Item*>& items, std::vector<Run>& runs) {
+    for (const Item* item : items) {
+        const Item* last = ordered_.empty() ? nullptr : ordered_.back();
+        const bool joins = !runs.empty() && last->drawn == item->drawn && last->texture == item->texture &&
+                           runs.back().first + runs.back().count == ordered_.size();
+        if (joins) ++runs.back().count;
+        else runs.push_back({ordered_.size(), 1, item->distance});
+        ordered_.push_back(item);
+        const Matrix4x4& m = item->world->model;
+        const Matrix4x4& n = item->world->normalMatrix;
+        const Material& material = *item->material;
+        const Color c = material.color();
+        const Color e = material.emission();
+        const Vector2 scale = material.mainTextureScale();
+        const Vector2 offset = material.mainTextureOffset();
+        Instance& instance = instances_.emplace_back();
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) instance.model[row * 4 + column] = m.m[row][column];
+            for (int column = 0; column < 3; ++column) instance.normal[row * 3 + column] = n.m[row][column];
+        }
+        const float color[4] = {c.r, c.g, c.b, c.a};
+        const float emission[4] = {e.r, e.g, e.b, material.unlit() ? 1.0f : 0.0f};
+        const float uv[4] = {scale.x, scale.y, offset.x, offset.y};
+        std::copy(color, color + 4, instance.color);
+        std::copy(emission, emission + 4, instance.emission);
+        std::copy(uv, uv + 4, instance.uvTransform);
+    }
+}
+
+void SceneDrawer::UploadInstances() {
+    if (instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance));
+    // The store only grows, so a steady frame reuses it.
+    if (instances_.size() > instanceCapacity_) {
+        instanceCapacity_ = instances_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+}
+
+void SceneDrawer::DrawRun(const Run& run) {
+    const Item& first = *ordered_[run.first];
+    glUniform1i(at_.textured, first.texture != resources_.whiteTexture() ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, first.texture);
+    glBindVertexArray(first.drawn->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // The instance attributes point at this run's part of the buffer.
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = run.first * sizeof(Instance);
+    struct Attribute {
+        GLuint location;
+        GLint size;
+        std::size_t offset;
+    };
+    const Attribute attributes[] = {
+        {3, 4, offsetof(Instance, model)},          {4, 4, offsetof(Instance, model) + 4 * sizeof(float)},
+        {5, 4, offsetof(Instance, model) + 8 * sizeof(float)}, {6, 3, offsetof(Instance, normal)},
+        {7, 3, offsetof(Instance, normal) + 3 * sizeof(float)}, {8, 3, offsetof(Instance, normal) + 6 * sizeof(float)},
+        {9, 4, offsetof(Instance, color)},          {10, 4, offsetof(Instance, emission)},
+        {11, 4, offsetof(Instance, uvTransform)}};
+    for (const Attribute& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + a.offset));
+        glVertexAttribDivisor(a.location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, first.drawn->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(run.count));
+    DrawCalls::Count();
 }
 
 void SceneDrawer::DrawSky(const Matrix4x4& viewProjection) {
@@ -164,6 +265,7 @@ void SceneDrawer::DrawSky(const Matrix4x4& viewProjection) {
     Uniform(skyAt_.ground, RenderSettings::skyGroundColor());
     glBindVertexArray(resources_.emptyVertexArray());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    DrawCalls::Count();
     glDepthMask(GL_TRUE);
 }
 
@@ -209,27 +311,6 @@ void SceneDrawer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewPr
     glUniform3f(at_.fogParams, RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(),
                 RenderSettings::fogDensity());
     Uniform(at_.fogColor, RenderSettings::fogColor());
-}
-
-void SceneDrawer::DrawItem(const Item& item) {
-    const Material& m = *item.material;
-    glUniformMatrix4fv(at_.model, 1, GL_TRUE, &item.model.m[0][0]);
-    const float n[9] = {item.normalMatrix.m[0][0], item.normalMatrix.m[0][1], item.normalMatrix.m[0][2],
-                        item.normalMatrix.m[1][0], item.normalMatrix.m[1][1], item.normalMatrix.m[1][2],
-                        item.normalMatrix.m[2][0], item.normalMatrix.m[2][1], item.normalMatrix.m[2][2]};
-    glUniformMatrix3fv(at_.normalMatrix, 1, GL_TRUE, n);
-    const Vector2 scale = m.mainTextureScale();
-    const Vector2 offset = m.mainTextureOffset();
-    glUniform4f(at_.uvTransform, scale.x, scale.y, offset.x, offset.y);
-    const Color c = m.color();
-    glUniform4f(at_.color, c.r, c.g, c.b, c.a);
-    Uniform(at_.emission, m.emission());
-    glUniform1i(at_.unlit, m.unlit() ? 1 : 0);
-    glUniform1i(at_.textured, item.texture != resources_.whiteTexture() ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, item.texture);
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace engine

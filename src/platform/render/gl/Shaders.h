@@ -3,35 +3,47 @@
 namespace engine::shaders {
 
 // Lit surfaces: sun plus sky/ground ambient, optional texture, emission and distance fog.
+// Drawn instanced: each instance brings its pose and its material's values.
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmission;
+layout(location = 11) in vec4 iUvTransform;
 uniform mat4 uViewProjection;
-uniform vec4 uUvTransform;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 p = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p), 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vNormal = vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal));
+    vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+    vColor = iColor;
+    vEmission = iEmission;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// vEmission.w is 1 for unlit surfaces.
 inline constexpr const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 uniform sampler2D uTexture;
 uniform int uTextured;
-uniform int uUnlit;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -48,16 +60,16 @@ float FogFactor(float d) {
     return 1.0;
 }
 void main() {
-    vec4 base = uTextured == 1 ? uColor * texture(uTexture, vUv) : uColor;
+    vec4 base = uTextured == 1 ? vColor * texture(uTexture, vUv) : vColor;
     vec3 color = base.rgb;
-    if (uUnlit == 0) {
+    if (vEmission.w < 0.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         float sun = max(dot(n, -uSunDirection), 0.0);
         color = base.rgb * (ambient + uSunColor * sun);
     }
-    color += uEmission;
+    color += vEmission.rgb;
     color = mix(uFogColor, color, FogFactor(distance(vWorld, uCameraPosition)));
     outColor = vec4(color, base.a);
 }

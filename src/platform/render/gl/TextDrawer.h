@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/Font.h"
 #include "platform/math/Color.h"
-#include "platform/text/Font.h"
 #include "platform/render/gl/GlBatch.h"
 #include "platform/render/gl/GpuResources.h"
 

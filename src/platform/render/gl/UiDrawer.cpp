@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/text/Font.h"
-#include "platform/text/TextLayout.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/TextBlock.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -17,8 +17,8 @@ namespace {
 
 // The outline of a radial fill: points on the rectangle's edge (in 0..1 of it) swept from
 // `start` degrees (0 = up, growing clockwise) through `sweep` degrees about `centre`.
-std::vector<Vector2> RadialOutline(Vector2 centre, float start, float sweep, bool clockwise) {
-    std::vector<Vector2> points;
+void RadialOutline(Vector2 centre, float start, float sweep, bool clockwise, std::vector<Vector2>& points) {
+    points.clear();
     const int steps = Mathf::Max(2, static_cast<int>(std::ceil(Mathf::Abs(sweep) / 3.0f)));
     for (int i = 0; i <= steps; ++i) {
         const float degrees = start + (clockwise ? 1.0f : -1.0f) * sweep * static_cast<float>(i) / steps;
@@ -32,7 +32,6 @@ std::vector<Vector2> RadialOutline(Vector2 centre, float start, float sweep, boo
         if (d.y < -1e-6f) t = Mathf::Min(t, -centre.y / d.y);
         points.push_back(centre + d * t);
     }
-    return points;
 }
 
 }  // namespace
@@ -106,17 +105,20 @@ void UiDrawer::DrawImage(const Image& image, const Placement& at, Color color) {
         case FillMethod::Radial360: {
             // Origins 0..3: top, right, bottom, left.
             const float start = 90.0f * static_cast<float>(image.fillOrigin % 4);
-            Fan(at, {0.5f, 0.5f}, RadialOutline({0.5f, 0.5f}, start, 360.0f * fill, image.fillClockwise), color, true);
+            RadialOutline({0.5f, 0.5f}, start, 360.0f * fill, image.fillClockwise, outline_);
+            Fan(at, {0.5f, 0.5f}, outline_, color, true);
             return;
         }
         case FillMethod::Radial180: {
             // About the middle of the bottom edge, from the left.
-            Fan(at, {0.5f, 0.0f}, RadialOutline({0.5f, 0.0f}, -90.0f, 180.0f * fill, true), color, true);
+            RadialOutline({0.5f, 0.0f}, -90.0f, 180.0f * fill, true, outline_);
+            Fan(at, {0.5f, 0.0f}, outline_, color, true);
             return;
         }
         case FillMethod::Radial90: {
             // About the bottom-left corner, from the top.
-            Fan(at, {0.0f, 0.0f}, RadialOutline({0.0f, 0.0f}, 0.0f, 90.0f * fill, true), color, true);
+            RadialOutline({0.0f, 0.0f}, 0.0f, 90.0f * fill, true, outline_);
+            Fan(at, {0.0f, 0.0f}, outline_, color, true);
             return;
         }
     }
@@ -138,42 +140,26 @@ void UiDrawer::DrawText(const Text& text, const Placement& at, Color color) {
         const Canvas* canvas = text.canvas();
         unitSize *= canvas ? canvas->scaleFactor() : 1.0f;
     }
-    const int pixelSize = Mathf::Clamp(Mathf::RoundToInt(unitSize * at.glyphScale), 4, 256);
-    const float toUnits = unitSize / static_cast<float>(pixelSize);
-    const std::vector<std::string> lines = TextLayout::Lines(*font, text.text(), pixelSize, at.size.x / toUnits);
-    const Font::Atlas& atlas = font->AtlasFor(pixelSize);
-    const float lineHeight = atlas.lineHeight * toUnits * text.lineSpacing;
-    const float block = lineHeight * static_cast<float>(lines.size());
-    const int anchor = static_cast<int>(text.alignment);
-    const int column = anchor % 3;  // left, centre, right
-    const int row = anchor / 3;     // upper, middle, lower
-    float top = 0.0f;  // from the rectangle's top, downwards
-    if (row == 1) top = (at.size.y - block) * 0.5f;
-    if (row == 2) top = at.size.y - block;
-    batch_.SetTexture(resources_.AtlasTexture(atlas), true);
-    std::vector<Font::Quad> quads;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float width = font->MeasureWidth(lines[i], pixelSize) * toUnits;
-        float left = 0.0f;
-        if (column == 1) left = (at.size.x - width) * 0.5f;
-        if (column == 2) left = at.size.x - width;
-        // Whole pixels keep small screen text sharp.
-        float baseline = top + static_cast<float>(i) * lineHeight + atlas.ascent * toUnits;
-        if (at.screen) {
-            left = std::round(left);
-            baseline = std::round(baseline);
-        }
-        quads.clear();
-        font->Layout(lines[i], pixelSize, 0.0f, 0.0f, quads);
-        for (const Font::Quad& q : quads) {
-            const float u0 = (left + q.x0 * toUnits) / at.size.x;
-            const float u1 = (left + q.x1 * toUnits) / at.size.x;
-            const float v0 = 1.0f - (baseline + q.y1 * toUnits) / at.size.y;
-            const float v1 = 1.0f - (baseline + q.y0 * toUnits) / at.size.y;
-            const Vector3 corners[4] = {at.At(u0, v0), at.At(u1, v0), at.At(u1, v1), at.At(u0, v1)};
-            const Vector2 uv[4] = {{q.s0, q.t1}, {q.s1, q.t1}, {q.s1, q.t0}, {q.s0, q.t0}};
-            batch_.Quad(corners, uv, color);
-        }
+    TextBlock::Key key;
+    key.textVersion = text.textVersion();
+    key.font = font.get();
+    key.pixelSize = Mathf::Clamp(Mathf::RoundToInt(unitSize * at.glyphScale), 4, 256);
+    key.toUnits = unitSize / static_cast<float>(key.pixelSize);
+    key.box = at.size;
+    key.column = static_cast<int>(text.alignment) % 3;
+    key.row = static_cast<int>(text.alignment) / 3;
+    key.lineSpacing = text.lineSpacing;
+    key.wholeUnits = at.screen;
+    const std::vector<Font::Quad>& glyphs = text.block().Update(key, *font, text.text());
+    batch_.SetTexture(resources_.AtlasTexture(font->AtlasFor(key.pixelSize)), true);
+    for (const Font::Quad& q : glyphs) {
+        const float u0 = q.x0 / at.size.x;
+        const float u1 = q.x1 / at.size.x;
+        const float v0 = 1.0f - q.y1 / at.size.y;
+        const float v1 = 1.0f - q.y0 / at.size.y;
+        const Vector3 corners[4] = {at.At(u0, v0), at.At(u1, v0), at.At(u1, v1), at.At(u0, v1)};
+        const Vector2 uv[4] = {{q.s0, q.t1}, {q.s1, q.t1}, {q.s1, q.t0}, {q.s0, q.t0}};
+        batch_.Quad(corners, uv, color);
     }
 }
 

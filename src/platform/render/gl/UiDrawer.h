@@ -52,6 +52,8 @@ private:
 
     GlBatch& batch_;
     GpuResources& resources_;
+    // The outline of the radial fill being drawn, kept to spare an allocation per fill.
+    std::vector<Vector2> outline_;
 };
 
 }  // namespace engine

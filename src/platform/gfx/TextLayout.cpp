@@ -1,6 +1,6 @@
-#include "platform/text/TextLayout.h"
+#include "platform/gfx/TextLayout.h"
 
-#include "platform/text/Font.h"
+#include "platform/gfx/Font.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "data/DataFixture.h"
 #include "menu/WeaponStats1.h"
 #include "platform/core/Engine.h"
 

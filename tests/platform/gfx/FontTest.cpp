@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/text/Font.h"
+#include "platform/gfx/Font.h"
 #include "platform/render/FrameStats.h"
 #include "support/CaseName.h"
 

@@ -1,4 +1,4 @@
-#include "platform/text/Font.h"
+#include "platform/gfx/Font.h"
 
 #include <atomic>
 #include <fstream>
