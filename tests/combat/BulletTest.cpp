@@ -224,9 +224,6 @@ TEST_F(BulletTest, AMissFallsToTheGroundAndClearsTheStreak) {
     EXPECT_EQ(ScoringManager::consecutiveHeadshots, 0);
 }
 
-}  // namespace
-
-namespace {
 
 struct DropCase {
     std::string name;
@@ -260,5 +257,55 @@ INSTANTIATE_TEST_SUITE_P(BulletTest, Drop,
                          ::testing::Values(DropCase{"LongRangeFliesStraight", 1000.0f, true},
                                            DropCase{"ShortRangeFallsShort", 6.0f, false}),
                          CaseName());
+
+
+struct SoundCase {
+    std::string name;
+    std::string tag;
+    int penetration;
+    bool zombie;
+    std::string clip;
+};
+
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+
+class HitSound : public BulletTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(HitSound, TheHolePlaysTheClipOfTheRule) {
+    const SoundCase& c = GetParam();
+    Range([&] {
+        if (c.zombie) BulletScene::Zombie(c.tag)->transform().GetChild(0)->gameObject().AddComponent<GearHealth>();
+        else BulletScene::Target(c.tag)->AddComponent<GearHealth>();
+    });
+    for (const auto& pooled : GameObjectPool_Instantiator::bulletsArray) {
+        auto* bullet = pooled->GetComponent<Bullet_Properties>();
+        bullet->bulletImpactHead = {AvatarScene::Clip("head"), AvatarScene::Clip("helmetHead")};
+        bullet->bulletImpactBody = {AvatarScene::Clip("body")};
+        bullet->bulletImpactConcrete = {AvatarScene::Clip("concrete")};
+    }
+    BulletScene::Fire(kSpeed, kDamage, c.penetration);
+    Step(kFlight);
+    for (const char* clip : {"head", "helmetHead", "body", "concrete"})
+        EXPECT_EQ(Played(clip), clip == c.clip ? 1 : 0) << clip;
+}
+
+INSTANTIATE_TEST_SUITE_P(BulletTest, HitSound,
+                         ::testing::Values(SoundCase{"Body", "ZombieBody", 0, true, "body"},
+                                           SoundCase{"Head", "ZombieHead", 0, true, "head"},
+                                           SoundCase{"HeadThroughHelmet", "ZHelmet", 3, true, "helmetHead"},
+                                           SoundCase{"HelmetStops", "ZHelmet", 1, true, "concrete"},
+                                           SoundCase{"Vest", "ZVest", 0, false, "concrete"},
+                                           SoundCase{"Floor", "Floor", 0, false, "concrete"}),
+                         CaseName());
+
+TEST_F(BulletTest, EmptyClipListsPlayNothingAndTheRuleStillRuns) {
+    Range([] { BulletScene::Target("Floor"); });
+    for (const auto& pooled : GameObjectPool_Instantiator::bulletsArray)
+        pooled->GetComponent<Bullet_Properties>()->bulletImpactConcrete.clear();
+    engine::Handle<engine::GameObject> bullet = BulletScene::Fire(kSpeed, kDamage, 0);
+    Step(kFlight);
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_TRUE(BulletScene::DecalShown(*scene.Hole(0)));
+}
 
 }  // namespace
