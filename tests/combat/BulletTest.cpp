@@ -308,4 +308,44 @@ TEST_F(BulletTest, EmptyClipListsPlayNothingAndTheRuleStillRuns) {
     EXPECT_TRUE(BulletScene::DecalShown(*scene.Hole(0)));
 }
 
+struct PushCase {
+    std::string name;
+    std::string tag;
+    int penetration;
+    bool zombie;
+    bool pushed;
+};
+
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
+
+class HitPush : public BulletTest, public ::testing::WithParamInterface<PushCase> {};
+
+// Flesh is pushed away from the shot; gear and surfaces are not (their push was always nil).
+TEST_P(HitPush, ZombiePartsArePushedAwayFromTheShot) {
+    const PushCase& c = GetParam();
+    engine::Handle<engine::Rigidbody> body;
+    Range([&] {
+        engine::GameObject* part = nullptr;
+        if (c.zombie) BulletScene::Zombie(c.tag, BulletScene::kTargetDistance, &part);
+        else part = BulletScene::Target(c.tag);
+        part->AddComponent<GearHealth>();
+        auto* rigidbody = part->AddComponent<engine::Rigidbody>();
+        rigidbody->useGravity(false);
+        body = rigidbody;
+    });
+    BulletScene::Fire(kSpeed, kDamage, c.penetration);
+    Step(kFlight);
+    EXPECT_EQ(body->velocity().z > 1.0f, c.pushed) << body->velocity().z;
+    EXPECT_NEAR(body->velocity().y, 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BulletTest, HitPush,
+                         ::testing::Values(PushCase{"Body", "ZombieBody", 0, true, true},
+                                           PushCase{"Head", "ZombieHead", 0, true, true},
+                                           PushCase{"HeadThroughHelmet", "ZHelmet", 3, true, true},
+                                           PushCase{"HelmetStops", "ZHelmet", 1, true, false},
+                                           PushCase{"Vest", "ZVest", 0, false, false},
+                                           PushCase{"Prop", "Prop", 0, false, false}),
+                         CaseName());
+
 }  // namespace
