@@ -56,4 +56,35 @@ void WeaponStats1::ShowRecord(WeaponRecordState& record, bool fireRateRowIntoMin
     CallAll();
 }
 
-void WeaponStats1::CallAll() {}
+namespace {
+
+template <class... Args>
+void Draw(const engine::Handle<SetValues_script>& row, Args&&... args) {
+    if (SetValues_script* r = row.get()) r->SetValues(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+void WeaponStats1::ButtonManager() {
+    engine::GameObject* button = buyButton.get();
+    if (button != nullptr && button->activeSelf() == buyWeapon) button->SetActive(!buyWeapon);
+}
+
+void WeaponStats1::CallAll() {
+    ButtonManager();
+    Draw(range, rangeCurrency, rangeCost, rangeUpgradeValue, rangeMax, rangeCurrent);
+    Draw(fireRate, fireRateCurrency, fireRateCost, fireRateUpgradeValue, fireRateMax, fireRateCurrent);
+    Draw(damage, damageCurrency, damageCost, damageUpgradeValue, damageMax, damageCurrent);
+    Draw(bulletSpeed, bulletSpeedCurrency, bulletSpeedCost, bulletSpeedUpgradeValue, bulletSpeedMax,
+         bulletSpeedCurrent);
+    Draw(stoppingPower, stoppingPowerCurrency, stoppingPowerCost, stoppingPowerUpgradeValue, stoppingPowerMax,
+         stoppingPowerCurrent);
+    Draw(recoil, recoilCurrency, recoilCost, recoilUpgradeValue, recoilMax, recoilCurrent);
+    Draw(reloadSpeed, reloadSpeedCurrency, reloadSpeedCost, reloadSpeedUpgradeValue, reloadSpeedMax,
+         reloadSpeedCurrent);
+    Draw(penetration, penetrationCurrency, penetrationCost, penetrationUpgradeValue, penetrationMax,
+         penetrationCurrent);
+    Draw(clipSize, clipSizeCurrency, clipSizeCost, clipSizeUpgradeValue, clipSizeMax, clipSizeCurrent);
+    Draw(bodyKill, bodyKillCurrency, bodyKillCost, bodyKillUpgradeValue, bodyKillMax, bodyKillCurrent);
+    Draw(weaponCost, buyWeaponCurrency, buyWeaponCost);
+}

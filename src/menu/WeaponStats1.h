@@ -4,12 +4,15 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "menu/SetValues_script.h"
 
 struct WeaponRecordState;
 
 // The shop's one stats board. The weapon record on show fills these fields, then CallAll draws them.
 class WeaponStats1 : public engine::Behaviour {
 public:
+    engine::Handle<engine::GameObject> buyButton;
     bool buyWeapon = false;
     int buyWeaponCost = 0;
     int buyWeaponCurrency = 0;
@@ -46,6 +49,13 @@ public:
     int clipSizeCurrent = 0, clipSizeMax = 0;
     std::string clipSizeCost, clipSizeUpgradeValue;
     int clipSizeCurrency = 0;
+    // No record fills the body-kill row: it keeps what the scene set.
+    std::string bodyKillCurrent, bodyKillMax, bodyKillCost, bodyKillUpgradeValue;
+    int bodyKillCurrency = 0;
+
+    // The rows, one per value, and the price row.
+    engine::Handle<SetValues_script> range, fireRate, damage, bulletSpeed, stoppingPower, recoil, reloadSpeed,
+        penetration, clipSize, bodyKill, weaponCost;
 
     // The board on the object carrying the tag, or among its children; null without either.
     static WeaponStats1* Tagged(const char* tag);
@@ -54,6 +64,8 @@ public:
     // also fills fireRateMin.
     void ShowRecord(WeaponRecordState& record, bool fireRateRowIntoMin);
 
-    // Redraws the board from its fields; the rows arrive with the shop.
+    // Redraws the board from its fields.
     void CallAll();
+    // The buy button shows exactly while the weapon is not owned.
+    void ButtonManager();
 };

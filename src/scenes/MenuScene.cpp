@@ -2,15 +2,17 @@
 
 #include <memory>
 
+#include "combat/WeaponChange_Script.h"
 #include "data/LoadingPannel_Menager.h"
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
 #include "menu/ShowUnlockerTier_Manager.h"
 #include "menu/SkillPropertiesValue.h"
-#include "menu/WeaponStats1.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "scenes/GameObjectPoolPrefab.h"
+#include "scenes/MenuGazeHud.h"
+#include "scenes/MenuShopBoards.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -56,31 +58,48 @@ void BuildTipLine(engine::Transform& canvas) {
     text->gameObject().AddComponent<TipsOnDemandText>()->tipsText = text;
 }
 
+// Down the top right corner, clear of the shop boards ahead.
 void BuildModeButtons(engine::Transform& canvas, Scene_Manager* manager) {
-    SceneKit::Button(canvas, "Lazy Mode", "Lazy Mode", {{0.5f, 0.6f}, {0.0f, 0.0f}, {420.0f, 80.0f}}, manager,
+    SceneKit::Button(canvas, "Lazy Mode", "Lazy Mode", {{1.0f, 0.9f}, {-200.0f, 0.0f}, {340.0f, 64.0f}}, manager,
                      "LoadSceneGravenMoor_LazyMode");
-    SceneKit::Button(canvas, "The Gravenmoor", "The Gravenmoor", {{0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 80.0f}}, manager,
-                     "LoadSceneSinglePlayer");
-    SceneKit::Button(canvas, "HardCore", "HardCore", {{0.5f, 0.4f}, {0.0f, 0.0f}, {420.0f, 80.0f}}, manager,
+    SceneKit::Button(canvas, "The Gravenmoor", "The Gravenmoor", {{1.0f, 0.83f}, {-200.0f, 0.0f}, {340.0f, 64.0f}},
+                     manager, "LoadSceneSinglePlayer");
+    SceneKit::Button(canvas, "HardCore", "HardCore", {{1.0f, 0.76f}, {-200.0f, 0.0f}, {340.0f, 64.0f}}, manager,
                      "LoadSceneHardCore");
 }
 
+// The loadout's three slot icons, which the player's weapon holder fills, along the bottom left.
+void BuildSlotIcons(engine::Transform& canvas) {
+    const char* tags[] = {WeaponChange_Script::kPrimaryIconTag, WeaponChange_Script::kSecondaryIconTag,
+                          WeaponChange_Script::kSpareIconTag};
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* icon = SceneKit::Panel(canvas, std::string(tags[i]) + " Icon", Color{1.0f, 1.0f, 1.0f, 0.3f},
+                                              {{0.0f, 0.0f}, {110.0f + 150.0f * static_cast<float>(i), 70.0f}, {130.0f, 80.0f}});
+        icon->gameObject().tag(tags[i]);
+        icon->raycastTarget(false);
+    }
+}
+
 }  // namespace
+
+void MenuScene::RegisterPrefabs() { MenuShopBoards::RegisterPrefabs(); }
 
 void MenuScene::Build(engine::Scene&) {
     engine::GameObject* managers = SceneKit::Object("Scene_Manager");
     auto* sceneManager = managers->AddComponent<Scene_Manager>();
     SceneKit::Object("ShowUnlockerTier_Manager")->AddComponent<ShowUnlockerTier_Manager>();
     SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
-    SceneKit::Object("Weapon Stats Board")->AddComponent<WeaponStats1>();
+    MenuGazeHud::BuildPlayer();
+    MenuShopBoards::Build();
     // The training area fires real weapons.
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
 
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
-    SceneKit::Backdrop(canvas->transform(), Color{0.08f, 0.1f, 0.12f, 1.0f});
-    SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.85f}, {0.0f, 0.0f}, {1200.0f, 140.0f}}, 110);
+    SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.93f}, {0.0f, 0.0f}, {1200.0f, 100.0f}}, 80);
     BuildModeButtons(canvas->transform(), sceneManager);
     BuildTipLine(canvas->transform());
+    MenuGazeHud::BuildScreenParts(canvas->transform());
+    BuildSlotIcons(canvas->transform());
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

@@ -11,4 +11,6 @@ class MenuScene {
 public:
     static constexpr const char* kName = SceneNames::kMenu;
     static void Build(engine::Scene& scene);
+    // The templates the menu's objects copy.
+    static void RegisterPrefabs();
 };
