@@ -4,8 +4,10 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
+#include "scenes/JointedZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RewardHud.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
@@ -16,6 +18,8 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
+    JointedZombiePrefab::Register();
+    RewardHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

@@ -5,6 +5,7 @@
 #include "combat/RadarFollowPlayer.h"
 #include "combat/RadarPoint_Script.h"
 #include "data/SceneNames.h"
+#include "platform/physics/Rigidbody.h"
 #include "world/Zombie_Manager_Script.h"
 
 namespace {
@@ -27,7 +28,9 @@ protected:
             engine::GameObject* hips = engine::GameObject::Create("Hips");
             hips->transform().SetParent(&zombieObject->transform(), false);
             hips->transform().localPosition({4.0f, 1.0f, -7.0f});
-            zombie->zombieHips = &hips->transform();
+            auto* hipsBody = hips->AddComponent<engine::Rigidbody>();
+            hipsBody->isKinematic(true);
+            zombie->zombieHips = hipsBody;
         });
     }
     RadarPoint_Script* Blip() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "combat/CombatFixture.h"
+#include "data/Player_Data.h"
+#include "data/Scene_Manager.h"
+#include "world/PortalStats.h"
+#include "world/ScoringManager.h"
+#include "world/ZombieSpawner_SP.h"
+#include "world/Zombie_Manager_Script.h"
+
+// The combat fixture with the world's class-wide state fresh as well.
+class WorldFixture : public CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        ResetWorld();
+    }
+    void TearDown() override {
+        CombatFixture::TearDown();
+        ResetWorld();
+    }
+    static void ResetWorld() {
+        PortalStats::ResetStaticState();
+        ZombieSpawner_SP::ResetStaticState();
+        Zombie_Manager_Script::ResetStaticState();
+        Scene_Manager::activeSceneName.clear();
+    }
+};
