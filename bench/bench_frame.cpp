@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/TrailRenderer.h"
 #include "platform/input/InputSystem.h"
@@ -123,6 +124,51 @@ AnimatorControllerPtr IdleController() {
     controller->AddState("Idle", clip);
     return controller;
 }
+
+// A button's click with five handlers (the typed event every control uses), counted per click.
+void BM_EventInvoke(benchmark::State& state) {
+    Event<> clicked;
+    int heard = 0;
+    for (int i = 0; i < 5; ++i) clicked.AddListener([&heard] { ++heard; });
+    clicked.Invoke();
+    long long before = g_allocations.load();
+    for (auto _ : state) clicked.Invoke();
+    state.counters["allocs_per_call"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_EventInvoke)->Unit(benchmark::kNanosecond);
+
+// Takes the events of a walk cycle.
+class Stepper : public Behaviour {
+public:
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::Of<Stepper>({{"FootDown", &Stepper::FootDown}});
+        return table;
+    }
+    void FootDown() { ++steps; }
+    int steps = 0;
+};
+
+// 20 walkers whose cycle passes two events every frame or two.
+void BM_AnimatorEvents(benchmark::State& state) {
+    Runtime runtime;
+    InstallSubsystems(runtime, EngineConfig{});
+    auto walk = std::make_shared<AnimationClip>();
+    walk->name = "Walk";
+    walk->length = 0.05f;
+    walk->loop = true;
+    walk->events = {{0.04f, "FootDown"}, {0.01f, "FootDown"}};
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Walk", walk);
+    for (int i = 0; i < 20; ++i) {
+        GameObject* walker = GameObject::Create("walker");
+        walker->AddComponent<Stepper>();
+        walker->AddComponent<Animator>()->runtimeAnimatorController(controller);
+    }
+    TimeWarmFrames(state, runtime, 10);
+}
+BENCHMARK(BM_AnimatorEvents)->Unit(benchmark::kMicrosecond);
 
 // One headless frame of the whole engine as the game installs it: a HUD with a button held
 // down by a finger, a look for the main camera, animators, looping particles, moving trails, a

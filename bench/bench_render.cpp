@@ -25,24 +25,14 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 
+#include "AllocationCount.h"
+
 using namespace engine;
 
-// Two counts of heap allocations: operator new (the game, the engine and the C++ library) and
-// every malloc (that, plus Mesa and SDL underneath), so the driver's share shows apart.
-static std::atomic<long long> g_news{0};
+// Two counts of heap allocations: operator new (the game, the engine and the C++ library, counted
+// by AllocationCount.h) and every malloc (that, plus Mesa and SDL underneath), so the driver's
+// share shows apart.
 static std::atomic<long long> g_mallocs{0};
-
-void* operator new(std::size_t size) {
-    ++g_news;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new above takes its memory from malloc, so free is the match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 // The sanitizers own malloc; under them the count of the rest stays at zero.
 #if !defined(__SANITIZE_ADDRESS__)
@@ -210,11 +200,11 @@ std::unique_ptr<Runtime> WindowedRuntime(const std::shared_ptr<Window>& window) 
 // through operator new (the engine and the game) and the rest through malloc (Mesa, SDL).
 void TimeFrames(benchmark::State& state, Runtime& runtime) {
     for (int i = 0; i < 30; ++i) runtime.RunFrame(1.0 / 60.0);
-    const long long news = g_news.load();
+    const long long news = g_allocations.load();
     const long long mallocs = g_mallocs.load();
     for (auto _ : state) runtime.RunFrame(1.0 / 60.0);
     const double frames = static_cast<double>(state.iterations());
-    const double ownPerFrame = static_cast<double>(g_news.load() - news) / frames;
+    const double ownPerFrame = static_cast<double>(g_allocations.load() - news) / frames;
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["new_per_frame"] = ownPerFrame;
     state.counters["malloc_per_frame"] = static_cast<double>(g_mallocs.load() - mallocs) / frames - ownPerFrame;

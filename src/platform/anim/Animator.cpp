@@ -22,6 +22,22 @@ const std::string kNoState;
 void Animator::runtimeAnimatorController(AnimatorControllerPtr controller) {
     controller_ = std::move(controller);
     Rebind();
+    eventsUnchecked_ = controller_ != nullptr;
+}
+
+// A misspelt event name would otherwise show only when playback reaches it. Checked at the
+// first step after the controller is assigned: builders add the receiving behaviours after
+// the animator as often as before it.
+void Animator::WarnOfUnreceivedEvents() {
+    eventsUnchecked_ = false;
+    for (const AnimatorState& state : controller_->states()) {
+        if (!state.clip) continue;
+        for (const AnimationEvent& event : state.clip->events) {
+            if (gameObject().OffersMethod(event.functionName)) continue;
+            Log::Warning("Animation event " + event.functionName + " of state " + state.name + " has no receiver on " +
+                         gameObject().name());
+        }
+    }
 }
 
 void Animator::Rebind() {
@@ -181,6 +197,7 @@ float Animator::NextStop() const {
 }
 
 void Animator::Update(float deltaTime) {
+    if (eventsUnchecked_) WarnOfUnreceivedEvents();
     if (current() == nullptr) return;
     float remaining = std::max(0.0f, deltaTime * speed_);
     for (int segment = 0; segment < kMostSegmentsPerStep; ++segment) {
@@ -205,24 +222,40 @@ void Animator::Update(float deltaTime) {
     ApplyTracks();
 }
 
+// Due events fire in time order, ties in list order. The next one is looked up afresh after
+// each call, so nothing is gathered (no allocation) and an event never outlives its list.
 bool Animator::FireEvents(float from, float to, bool includeFrom) {
-    const auto& events = current()->clip->events;
-    if (events.empty()) return true;
-    std::vector<const AnimationEvent*> due;
-    for (const AnimationEvent& e : events) {
-        bool after = includeFrom ? e.time + kTimeEpsilon >= from : e.time > from + kTimeEpsilon;
-        if (after && e.time <= to + kTimeEpsilon && e.time <= clipLength() + kTimeEpsilon) due.push_back(&e);
-    }
-    std::stable_sort(due.begin(), due.end(), [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
-    AnimatorControllerPtr keep = controller_;  // the clip outlives a controller swap in an event
+    const AnimationClipPtr clip = current()->clip;  // the clip outlives a controller swap in an event
+    if (clip->events.empty()) return true;
+    AnimatorControllerPtr keep = controller_;
     Handle<Animator> self(this);
     int generation = generation_;
-    for (const AnimationEvent* e : due) {
-        CallEvent(e->functionName);
+    const float length = clipLength();
+    auto due = [&](const AnimationEvent& e) {
+        bool after = includeFrom ? e.time + kTimeEpsilon >= from : e.time > from + kTimeEpsilon;
+        return after && e.time <= to + kTimeEpsilon && e.time <= length + kTimeEpsilon;
+    };
+    const std::vector<AnimationEvent>& events = clip->events;
+    std::size_t last = events.size();  // the one fired last; none yet
+    while (true) {
+        std::size_t next = events.size();
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (!due(events[i])) continue;
+            if (last != events.size() && !FiresAfter(events, i, last)) continue;
+            if (next == events.size() || FiresAfter(events, next, i)) next = i;
+        }
+        if (next == events.size()) return true;
+        CallEvent(events[next].functionName);
         // An event may stop, replace or destroy the animation; the step ends there.
         if (self.IsNull() || !isActiveAndEnabled() || generation != generation_ || controller_ != keep) return false;
+        last = next;
     }
-    return true;
+}
+
+// Whether event a comes after event b in firing order.
+bool Animator::FiresAfter(const std::vector<AnimationEvent>& events, std::size_t a, std::size_t b) {
+    if (events[a].time != events[b].time) return events[a].time > events[b].time;
+    return a > b;
 }
 
 void Animator::CallEvent(const std::string& method) {

@@ -13,8 +13,9 @@ namespace engine {
 // Plays an AnimatorController on its object. Stepped by the animation subsystem after
 // Update, routines and delayed calls, by game time (so the pause stops it) unless
 // unscaledTime is set. Events call the method of that name on every behaviour of the object;
-// a name no behaviour has is a warning. Enabling the object again starts over from the
-// default state with the default parameters.
+// a name no behaviour has is a warning at the first step after the controller is assigned
+// (naming the state, the event and the object) and each time the event fires. Enabling the
+// object again starts over from the default state with the default parameters.
 class Animator : public Component {
 public:
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -68,7 +69,9 @@ private:
     void EnterState(int index, float localTime);
     float NextStop() const;
     bool FireEvents(float from, float to, bool includeFrom);
+    static bool FiresAfter(const std::vector<AnimationEvent>& events, std::size_t a, std::size_t b);
     void CallEvent(const std::string& method);
+    void WarnOfUnreceivedEvents();
     void ApplyTracks();
 
     AnimatorControllerPtr controller_;
@@ -79,6 +82,7 @@ private:
     float totalTime_ = 0.0f;  // seconds since the state was entered
     bool passStart_ = true;   // events at 0 of this pass are still to come
     int generation_ = 0;      // changes whenever the state is replaced
+    bool eventsUnchecked_ = false;  // a controller was assigned since the last step
 };
 
 }  // namespace engine

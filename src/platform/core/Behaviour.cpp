@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeAccess.h"
 #include "platform/core/TypeName.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void Behaviour::AddDelayedCall(const std::string& method, float delay, float rat
         return;
     }
     Runtime& runtime = Runtime::Current();
-    runtime.calls().Add(*this, *bound, runtime.clock().time + std::max(0.0f, delay), rate, repeating);
+    RuntimeAccess(runtime).calls().Add(*this, *bound, runtime.clock().time + std::max(0.0f, delay), rate, repeating);
 }
 
 void Behaviour::Invoke(const std::string& method, float delay) { AddDelayedCall(method, delay, 0.0f, false); }
@@ -48,10 +49,10 @@ void Behaviour::InvokeRepeating(const std::string& method, float delay, float ra
     AddDelayedCall(method, delay, rate, true);
 }
 
-void Behaviour::CancelInvoke(const std::string& method) { Runtime::Current().calls().Cancel(*this, &method); }
-void Behaviour::CancelInvoke() { Runtime::Current().calls().Cancel(*this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& method) const { return Runtime::Current().calls().Has(*this, &method); }
-bool Behaviour::IsInvoking() const { return Runtime::Current().calls().Has(*this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& method) { RuntimeAccess::Current().calls().Cancel(*this, &method); }
+void Behaviour::CancelInvoke() { RuntimeAccess::Current().calls().Cancel(*this, nullptr); }
+bool Behaviour::IsInvoking(const std::string& method) const { return RuntimeAccess::Current().calls().Has(*this, &method); }
+bool Behaviour::IsInvoking() const { return RuntimeAccess::Current().calls().Has(*this, nullptr); }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) { return StartRoutine(std::move(routine), std::string()); }
 
@@ -71,32 +72,32 @@ Coroutine Behaviour::StartRoutine(Routine routine, const std::string& name) {
         Log::Warning("Coroutine couldn't be started because " + gameObject().name() + " is inactive");
         return {};
     }
-    return Runtime::Current().routines().Start(*this, std::move(routine), name);
+    return RuntimeAccess::Current().routines().Start(*this, std::move(routine), name);
 }
 
 void Behaviour::StopCoroutine(Coroutine routine) {
-    if (routine.valid()) Runtime::Current().routines().Stop(routine.id);
+    if (routine.valid()) RuntimeAccess::Current().routines().Stop(routine.id);
 }
 
-void Behaviour::StopCoroutine(const std::string& name) { Runtime::Current().routines().StopAll(*this, &name); }
+void Behaviour::StopCoroutine(const std::string& name) { RuntimeAccess::Current().routines().StopAll(*this, &name); }
 
-void Behaviour::StopAllCoroutines() { Runtime::Current().routines().StopAll(*this, nullptr); }
+void Behaviour::StopAllCoroutines() { RuntimeAccess::Current().routines().StopAll(*this, nullptr); }
 
 void Behaviour::OnDeactivatedInternal() {
-    if (Runtime::Exists()) Runtime::Current().routines().StopAll(*this, nullptr);
+    if (Runtime::Exists()) RuntimeAccess::Current().routines().StopAll(*this, nullptr);
 }
 
 void Behaviour::OnEnabledInternal() {
     if (!started_ && !startQueued_) {
         startQueued_ = true;
-        Runtime::Current().QueueStart(this);
+        RuntimeAccess::Current().QueueStart(this);
     }
 }
 
 void Behaviour::OnDestroyedInternal() {
     if (!Runtime::Exists()) return;
-    Runtime::Current().calls().Forget(*this);
-    Runtime::Current().routines().Forget(*this);
+    RuntimeAccess::Current().calls().Forget(*this);
+    RuntimeAccess::Current().routines().Forget(*this);
 }
 
 }  // namespace engine

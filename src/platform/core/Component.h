@@ -41,7 +41,6 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
-    friend class Runtime;
 
     // Brings Awake/OnEnable/OnDisable in line with the object's state.
     void SyncLifecycle();

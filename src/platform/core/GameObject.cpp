@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeAccess.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
@@ -22,7 +23,7 @@ GameObject* GameObject::Create(std::string name) {
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
     object->AttachComponent(object->transform_, 0);
-    object->placed_ = !runtime.staging();
+    object->placed_ = !RuntimeAccess(runtime).staging();
     object->RefreshActiveState();
     return object;
 }
@@ -63,7 +64,7 @@ void GameObject::RefreshActiveState() {
 void GameObject::AttachComponent(Component* component, FramePhaseSet phases) {
     component->owner_ = this;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-        behaviour->creationOrder_ = Runtime::Current().NextBehaviourOrder();
+        behaviour->creationOrder_ = RuntimeAccess::Current().NextBehaviourOrder();
         scene_->AddBehaviour(behaviour, phases);
     }
     if (placed_) component->SyncLifecycle();
@@ -137,6 +138,14 @@ bool GameObject::CallOnBehaviours(const std::string& method) {
         if (behaviour != nullptr && behaviour->alive() && behaviour->CallMethod(method)) received = true;
     }
     return received;
+}
+
+bool GameObject::OffersMethod(const std::string& method) const {
+    for (const auto& component : components_) {
+        auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour != nullptr && behaviour->alive() && behaviour->HasMethod(method)) return true;
+    }
+    return false;
 }
 
 int GameObject::childCount() const { return transform_->childCount(); }

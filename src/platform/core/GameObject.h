@@ -51,6 +51,8 @@ public:
     void SendMessage(const std::string& method);
     // The same call, active or not and without a warning; false when no behaviour has the method.
     bool CallOnBehaviours(const std::string& method);
+    // Whether a live behaviour of the object has the method, so that those calls reach one.
+    bool OffersMethod(const std::string& method) const;
 
     // Lookups over the active scene's active objects.
     static GameObject* Find(const std::string& name);

@@ -1,6 +1,7 @@
 #include "platform/core/Object.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeAccess.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ Object::~Object() { life_->alive = false; }
 
 void Object::Destroy(Object* target, float delay) {
     if (target == nullptr || !target->alive() || !Runtime::Exists()) return;
-    Runtime::Current().QueueDestroy(target, delay);
+    RuntimeAccess::Current().QueueDestroy(target, delay);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeAccess.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ GameObject* Build(const Prefab& prefab) {
         Log::Error("Cannot instantiate unknown prefab '" + prefab.name() + "'");
         return nullptr;
     }
-    Runtime& runtime = Runtime::Current();
+    RuntimeAccess runtime = RuntimeAccess::Current();
     runtime.BeginStaging();
     GameObject* root = it->second();
     runtime.EndStaging();
@@ -29,7 +30,8 @@ GameObject* Build(const Prefab& prefab) {
 }
 
 GameObject* Place(GameObject* root) {
-    if (root != nullptr && !Runtime::Current().staging()) Runtime::Current().PlaceTree(root);
+    RuntimeAccess runtime = RuntimeAccess::Current();
+    if (root != nullptr && !runtime.staging()) runtime.PlaceTree(root);
     return root;
 }
 }  // namespace

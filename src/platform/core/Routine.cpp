@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeAccess.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ RoutineWait WaitFromNow(WaitKind kind) {
 }
 }  // namespace
 
-bool Coroutine::await_ready() const noexcept { return id == 0 || Runtime::Current().routines().Finished(id); }
+bool Coroutine::await_ready() const noexcept { return id == 0 || RuntimeAccess::Current().routines().Finished(id); }
 
 void Coroutine::await_suspend(Routine::Handle h) const noexcept {
     RoutineWait wait = WaitFromNow(WaitKind::OtherRoutine);

@@ -68,9 +68,9 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     Log::Info("Loading scene " + name);
     scene_ = std::make_unique<Scene>(name);
     for (auto& s : subsystems_) s->SceneStarting(*scene_);
-    BeginStaging();
+    ++stagingDepth_;
     (*builder)(*scene_);
-    EndStaging();
+    --stagingDepth_;
     for (GameObject* root : scene_->GetRootGameObjects()) {
         if (!root->placed()) root->PlaceTree();
     }

@@ -65,29 +65,21 @@ public:
     Scene& scene() { return *scene_; }
     TimeState& clock() { return clock_.state(); }
     const TimeState& clock() const { return clock_.state(); }
-    CallScheduler& calls() { return calls_; }
-    RoutineScheduler& routines() { return routines_; }
-    SceneLoader& sceneLoader() { return loader_; }
 
     // Calls fn after a span of real time, across scene loads and the pause.
     void CallAfterRealtime(double seconds, std::function<void()> fn);
 
-    // Used by the object model, not by game code.
-    bool staging() const { return stagingDepth_ > 0; }
-    void BeginStaging() { ++stagingDepth_; }
-    void EndStaging() { --stagingDepth_; }
-    // A builder's tree is done: it joins the scene and gets its calls.
-    void PlaceTree(GameObject* root);
-    void QueueStart(Behaviour* behaviour);
-    void QueueDestroy(Object* target, float delay);
-    std::int64_t NextBehaviourOrder() { return ++behaviourOrder_; }
-
 private:
+    // The object model's way in (RuntimeAccess.h).
+    friend class RuntimeAccess;
     struct RealtimeCall {
         double due = 0.0;
         std::function<void()> fn;
     };
 
+    void PlaceTree(GameObject* root);
+    void QueueStart(Behaviour* behaviour);
+    void QueueDestroy(Object* target, float delay);
     void RunPendingStarts();
     void RunFixedSteps();
     void RunPhase(FramePhase phase);

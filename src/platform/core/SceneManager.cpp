@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeAccess.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
 
@@ -15,7 +16,7 @@ bool SceneManager::IsRegistered(const std::string& name) { return SceneRegistry:
 namespace {
 std::shared_ptr<AsyncOperation> Request(const std::string& name, bool async) {
     Runtime& runtime = Runtime::Current();
-    return runtime.sceneLoader().Request(name, async, runtime.clock().frameCount);
+    return RuntimeAccess(runtime).sceneLoader().Request(name, async, runtime.clock().frameCount);
 }
 }  // namespace
 
@@ -28,13 +29,13 @@ Scene* SceneManager::GetActiveScene() { return &Runtime::Current().scene(); }
 std::string SceneManager::activeSceneName() { return Runtime::Current().scene().name(); }
 
 int SceneManager::AddSceneUnloaded(SceneCallback callback) {
-    return Runtime::Current().sceneLoader().AddCallback(false, std::move(callback));
+    return RuntimeAccess::Current().sceneLoader().AddCallback(false, std::move(callback));
 }
 
 int SceneManager::AddSceneLoaded(SceneCallback callback) {
-    return Runtime::Current().sceneLoader().AddCallback(true, std::move(callback));
+    return RuntimeAccess::Current().sceneLoader().AddCallback(true, std::move(callback));
 }
 
-void SceneManager::RemoveCallback(int id) { Runtime::Current().sceneLoader().RemoveCallback(id); }
+void SceneManager::RemoveCallback(int id) { RuntimeAccess::Current().sceneLoader().RemoveCallback(id); }
 
 }  // namespace engine

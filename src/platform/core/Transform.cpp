@@ -23,6 +23,7 @@ void Transform::Watch(Watcher& watcher) {
     watcher.watched_ = this;
     watcher.next_ = watchers_;
     watchers_ = &watcher;
+    Rearm(watcher);  // it has heard nothing yet
 }
 
 void Transform::Unwatch(Watcher& watcher) {
@@ -37,12 +38,32 @@ void Transform::Unwatch(Watcher& watcher) {
     watcher.next_ = nullptr;
 }
 
-// The whole subtree is marked, not only down to the first stale child: a watcher of a
-// stale transform may have been told already and cleared its note since.
+// A marked transform's parents may be marked too, and they vouch for this watcher having
+// heard: the marks come off up the chain, as far as they go.
+void Transform::Rearm(Watcher& watcher) {
+    for (Transform* t = watcher.watched_; t != nullptr && t->marked_; t = t->parent_) t->marked_ = false;
+}
+
+// The transform's own watchers hear every write; what lies below is walked only when it is
+// not marked already.
 void Transform::Touch() {
-    stale_ = true;
+    if (marked_) TellWatchers();
+    else MarkMoved();
+}
+
+void Transform::MarkMoved() {
+    if (marked_) return;
+    poseStale_ = true;
+    matrixStale_ = true;
+    TellWatchers();
+    for (Transform* child : children_) child->MarkMoved();
+    // Every read below would have made this fresh again, so both marks standing means all
+    // below still stands stale.
+    marked_ = poseStale_ && matrixStale_;
+}
+
+void Transform::TellWatchers() {
     for (Watcher* w = watchers_; w != nullptr; w = w->next_) w->TransformMoved();
-    for (Transform* child : children_) child->Touch();
 }
 
 void Transform::TouchHierarchy() {
@@ -50,24 +71,31 @@ void Transform::TouchHierarchy() {
     ++g_hierarchyVersion;
 }
 
-// Computed exactly as a walk up the parents would, so cached and fresh values agree to the bit.
-const Transform::World& Transform::Fresh() const {
-    if (!stale_) return world_;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+// Computed exactly as a walk up the parents would, so cached and fresh values agree to the
+// bit. A fresh pose or matrix needs the parent's matrix fresh, so marks only ever stand on a
+// whole subtree.
+const Transform::World& Transform::RefreshPose() const {
     if (parent_ == nullptr) {
-        world_.matrix = local;
         world_.position = localPosition_;
         world_.rotation = localRotation_;
         world_.scale = localScale_;
     } else {
-        const World& up = parent_->Fresh();
-        world_.matrix = up.matrix * local;
-        world_.position = up.matrix.MultiplyPoint3x4(localPosition_);
+        const World& up = parent_->Pose();
+        world_.position = parent_->Matrix().MultiplyPoint3x4(localPosition_);
         world_.rotation = up.rotation * localRotation_;
         world_.scale = Vector3::Scale(up.scale, localScale_);
     }
-    stale_ = false;
+    poseStale_ = false;
+    marked_ = false;
     return world_;
+}
+
+const Matrix4x4& Transform::RefreshMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    matrix_ = parent_ != nullptr ? parent_->Matrix() * local : local;
+    matrixStale_ = false;
+    marked_ = false;
+    return matrix_;
 }
 
 void Transform::position(Vector3 world) {

@@ -16,15 +16,22 @@ enum class Space { World, Self };
 // Position, rotation and scale in a hierarchy of parents and ordered children.
 // World values are cached: a write marks the transform and everything under it stale,
 // and the next read recomputes from the nearest fresh parent down, so a read of a pose
-// that did not move costs the same at any depth.
+// that did not move costs the same at any depth. The world pose and the world matrix are
+// kept apart, so moving a root object never builds a matrix nobody reads, and a write that
+// finds its subtree marked already does not walk it again.
 class Transform : public Component {
 public:
-    // Told when the world pose of a watched transform may have changed (a write to it or
-    // to a parent, or a new parent). Several may watch one transform; each watcher is
-    // linked in by Watch and out by Unwatch (or when the transform goes), no allocation.
+    // Told when the world pose of a watched transform may have changed: every write to it,
+    // and the first write to a parent (or a new parent) since the watcher was linked in,
+    // last called Rearm or the watched pose or matrix was last read. Several may watch one
+    // transform; each watcher is linked in by Watch and out by Unwatch (or when the
+    // transform goes), no allocation. TransformMoved must not read transforms: it only
+    // takes note.
     class Watcher {
     public:
         virtual void TransformMoved() = 0;
+        // Clears the note of the last move: the next write to a parent is heard again.
+        void Rearm() { Transform::Rearm(*this); }
 
         Watcher() = default;
         Watcher(const Watcher&) = delete;
@@ -54,13 +61,13 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); Touch(); }
 
-    Vector3 position() const { return Fresh().position; }
+    Vector3 position() const { return Pose().position; }
     void position(Vector3 world);
-    Quaternion rotation() const { return Fresh().rotation; }
+    Quaternion rotation() const { return Pose().rotation; }
     void rotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 degrees) { rotation(Quaternion::Euler(degrees)); }
-    Vector3 lossyScale() const { return Fresh().scale; }
+    Vector3 lossyScale() const { return Pose().scale; }
     void SetPositionAndRotation(Vector3 p, Quaternion q) { position(p); rotation(q); }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -77,7 +84,7 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
-    Matrix4x4 localToWorldMatrix() const { return Fresh().matrix; }
+    Matrix4x4 localToWorldMatrix() const { return Matrix(); }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
@@ -107,18 +114,22 @@ public:
 
 private:
     friend class GameObject;
-    friend class Runtime;
-    // World values, computed together from the parent's.
+    // The world pose, computed from the parent's pose and matrix.
     struct World {
-        Matrix4x4 matrix;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale = Vector3::one();
     };
 
-    const World& Fresh() const;
+    const World& Pose() const { return poseStale_ ? RefreshPose() : world_; }
+    const World& RefreshPose() const;
+    const Matrix4x4& Matrix() const { return matrixStale_ ? RefreshMatrix() : matrix_; }
+    const Matrix4x4& RefreshMatrix() const;
+    static void Rearm(Watcher& watcher);
     void RemoveChild(Transform* child);
     void Touch();
+    void MarkMoved();
+    void TellWatchers();
     void TouchHierarchy();
 
     Vector3 localPosition_;
@@ -127,7 +138,12 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable World world_;
-    mutable bool stale_ = true;
+    mutable Matrix4x4 matrix_;
+    mutable bool poseStale_ = true;
+    mutable bool matrixStale_ = true;
+    // This transform and all below it are stale, and every watcher among them has been told
+    // since it last re-armed; a write that finds this set needs to walk nothing below.
+    mutable bool marked_ = false;
     Watcher* watchers_ = nullptr;
 };
 

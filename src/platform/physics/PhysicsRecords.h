@@ -63,6 +63,11 @@ struct ColliderRecord : Transform::Watcher {
     bool moved = false;
 
     void TransformMoved() override;
+    // The move is dealt with: the next one, even under a parent, is heard again.
+    void ClearMoved() {
+        moved = false;
+        Rearm();
+    }
     bool OwnsObject() const { return trigger || body == nullptr; }
     Transform& transform() const { return *transformOf; }
     // From the scene's transforms, and from the Bullet object once built (after a sync
@@ -114,6 +119,11 @@ struct BodyRecord : Transform::Watcher {
     Quaternion writtenRotation;
 
     void TransformMoved() override;
+    // The move is dealt with: the next one, even under a parent, is heard again.
+    void ClearMoved() {
+        moved = false;
+        Rearm();
+    }
     // As built into Bullet: not kinematic.
     bool Dynamic() const { return dynamic; }
     Transform& transform() const { return *transformOf; }

@@ -327,13 +327,13 @@ void PhysicsWorld::MarkListeningBodies() {
 // Bodies first, so that a collider moved within its body is compared with the new pose.
 void PhysicsWorld::FollowMovedTransforms() {
     for (BodyRecord* b : movedBodies_) {
-        b->moved = false;
+        b->ClearMoved();
         if (b->inWorld) FollowBody(*b);
         b->rigidbody->smoothMove_ = false;
     }
     movedBodies_.clear();
     for (ColliderRecord* c : movedColliders_) {
-        c->moved = false;
+        c->ClearMoved();
         if (!c->dirty) FollowCollider(*c);
     }
     movedColliders_.clear();
@@ -378,12 +378,12 @@ void PhysicsWorld::FollowCollider(ColliderRecord& c) {
 // by Bullet follows it, and the rest is already where Bullet put it.
 void PhysicsWorld::ForgetMoves() {
     for (BodyRecord* b : movedBodies_) {
-        b->moved = false;
+        b->ClearMoved();
         if (b->inWorld && !b->Dynamic() && b->underDynamicBody) b->body->setWorldTransform(PoseOf(b->transform()));
     }
     movedBodies_.clear();
     for (ColliderRecord* c : movedColliders_) {
-        c->moved = false;
+        c->ClearMoved();
         if (c->inWorld && c->trigger && c->body != nullptr) c->object->setWorldTransform(c->WorldPose());
     }
     movedColliders_.clear();

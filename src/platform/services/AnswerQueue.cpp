@@ -11,14 +11,18 @@ void AnswerQueue::Post(std::function<void()> answer) {
 }
 
 void AnswerQueue::Pump() {
-    std::unique_lock<std::mutex> guard(mutex_);
-    // Pumped every frame, and most frames have nothing to deliver: even an empty deque allocates,
-    // so the one that takes the answers is made only when there are some.
-    if (answers_.empty()) return;
-    std::deque<std::function<void()>> due;
-    due.swap(answers_);
-    guard.unlock();
+    // Pumped every frame, and most frames have nothing to deliver: an empty vector owns nothing.
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (answers_.empty()) return;
+        due.swap(answers_);
+        answers_.swap(spare_);
+    }
     for (auto& answer : due) answer();
+    due.clear();
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (due.capacity() > spare_.capacity()) spare_.swap(due);
 }
 
 std::size_t AnswerQueue::Pending() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -20,7 +20,10 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> answers_;
+    std::vector<std::function<void()>> answers_;
+    // The storage of the last delivered batch, handed back to answers_ at the next pump, so
+    // pumping allocates nothing once the queue has grown to its usual size.
+    std::vector<std::function<void()>> spare_;
 };
 
 }  // namespace engine

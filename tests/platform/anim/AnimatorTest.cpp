@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../EngineFixture.h"
 #include "platform/anim/Animator.h"
 #include "support/CaseName.h"
@@ -88,6 +90,19 @@ TEST_F(AnimatorTest, EventOfAClipThatDoesNotLoopFiresOnce) {
     Frames(120);
     EXPECT_EQ(counter->pings, 1);
     EXPECT_EQ(counter->dones, 1);
+}
+
+// Events listed out of order fire by time within one step, ties in the order listed.
+TEST_F(AnimatorTest, EventsPassedInOneStepFireInTimeOrder) {
+    std::string order;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Once", Clip(1.0f, false, {{0.3f, "Done"}, {0.1f, "Ping"}, {0.3f, "Ping"}, {0.2f, "Done"}}));
+    Animator* animator = MakeAnimated(controller);
+    counter->onPing = [&] { order += "p" + std::to_string(counter->dones); };
+    animator->Update(0.5f);
+    // Ping at 0.1 (no Done yet), Done at 0.2, Done at 0.3, then the Ping listed after it.
+    EXPECT_EQ(order, "p0p2");
+    EXPECT_EQ(counter->dones, 2);
 }
 
 TEST_F(AnimatorTest, ATriggerIsSpentByTheOneTransitionThatTakesIt) {
@@ -232,8 +247,28 @@ TEST_F(AnimatorTest, UnknownNamesAreWarningsNotCrashes) {
     animator->Play("Nowhere");
     Frames(10);
     EXPECT_EQ(animator->currentStateName(), "A");
-    ASSERT_EQ(warnings.size(), 3u);
+    ASSERT_EQ(warnings.size(), 4u);  // the event is named at the first step and when it fires
     EXPECT_NE(warnings[2].find("NobodyHasThis"), std::string::npos);
+    EXPECT_NE(warnings[3].find("NobodyHasThis"), std::string::npos);
+}
+
+// A misspelt event shows at the first step after the controller is assigned, naming the
+// state, the event and the object, long before playback reaches it; a receiver added after
+// the animator (as builders often do) counts.
+TEST_F(AnimatorTest, AnEventNoBehaviourOffersIsNamedAtTheFirstStep) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", Clip(1.0f, true, {{0.5f, "Ping"}}));
+    controller->AddState("Shoot", Clip(1.0f, false, {{0.1f, "Done"}, {0.2f, "Pnog"}}));
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Animator>()->runtimeAnimatorController(controller);
+    late->AddComponent<EventCounter>();
+    Frames(1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Pnog"), std::string::npos);
+    EXPECT_NE(warnings[0].find("Shoot"), std::string::npos);
+    EXPECT_NE(warnings[0].find("late"), std::string::npos);
+    Frames(10);
+    EXPECT_EQ(warnings.size(), 1u);  // once per assignment
 }
 
 TEST_F(AnimatorTest, TracksMoveTheAnimatedChild) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/RuntimeAccess.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ public:
     // Asks for another call while the scheduler runs.
     void Chain() {
         g_calls->push_back(name() + ".Chain");
-        Runtime::Current().calls().Add(*this, *FindMethod("A"), 0.0, 0.0f, false);
+        RuntimeAccess::Current().calls().Add(*this, *FindMethod("A"), 0.0, 0.0f, false);
     }
 };
 
@@ -35,7 +36,7 @@ protected:
     void Add(Callee* c, const std::string& method, double due, float rate = 0.0f, bool repeating = false) {
         scheduler().Add(*c, *c->FindMethod(method), due, rate, repeating);
     }
-    CallScheduler& scheduler() { return runtime.calls(); }
+    CallScheduler& scheduler() { return RuntimeAccess(runtime).calls(); }
 
     Runtime runtime;
     std::vector<std::string> calls;

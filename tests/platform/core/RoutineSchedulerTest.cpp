@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/RuntimeAccess.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ public:
 class RoutineSchedulerTest : public ::testing::Test {
 protected:
     Runner* Make(const std::string& name) { return GameObject::Create(name)->AddComponent<Runner>(); }
-    RoutineScheduler& scheduler() { return runtime.routines(); }
+    RoutineScheduler& scheduler() { return RuntimeAccess(runtime).routines(); }
     Runtime runtime;
 };
 

@@ -37,6 +37,22 @@ TEST_F(WorldTest, ABodyUnderATransformThatCodeMovesFollowsIt) {
     ExpectNear(body->velocity(), {1, 0, 0});
 }
 
+// The step's own writes leave the body's pose unread; a parent moved before anything reads
+// it must still reach the body (and the solid it holds).
+TEST_F(WorldTest, AParentMovedRightAfterAStepCarriesItsBodyAlong) {
+    GameObject* holder = GameObject::Create("Holder");
+    Rigidbody* body = Ball("Body", {0, 0, 0});
+    body->transform().SetParent(&holder->transform());
+    body->velocity({1, 0, 0});
+    Steps(5);
+    holder->transform().position({0, 0, 20});
+    Steps(1);
+    holder->transform().position({0, 0, 40});
+    EXPECT_EQ(Physics::OverlapSphere({0.12f, 0, 40}, 0.1f).size(), 1u);  // a query syncs first
+    Steps(1);
+    ExpectNear(body->transform().position(), {0.14f, 0, 40});
+}
+
 // Bodies nested under turned and scaled parents, as ragdoll limbs are: each falls freely
 // in the world whatever the transforms above it.
 TEST_F(WorldTest, NestedBodiesFallFreelyUnderTurnedAndScaledParents) {
