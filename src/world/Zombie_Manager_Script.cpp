@@ -29,6 +29,12 @@ const engine::MethodTable& Zombie_Manager_Script::methods() const {
     return table;
 }
 
+void Zombie_Manager_Script::WarnOnce(bool& given, const std::string& message) {
+    if (given) return;
+    given = true;
+    engine::Log::Warning(message);
+}
+
 int Zombie_Manager_Script::DrawUniqueId() {
     // Redrawn until no live zombie has it, so a bullet never takes one zombie for another.
     int id = engine::Random::Range(0, kIdCount);
@@ -42,7 +48,7 @@ void Zombie_Manager_Script::Awake() {
     liveIds.push_back(zID);
     engine::GameObject* rewardObject = engine::GameObject::FindWithTag(RewardSystem::kTag);
     rewardSys = rewardObject ? rewardObject->GetComponent<RewardSystem>() : nullptr;
-    if (!rewardSys) engine::Log::Warning("Zombie " + gameObject().name() + " finds no reward pop-up; its kills are not paid");
+    if (!rewardSys) WarnOnce(warned.noRewardSystem, "Zombies find no reward pop-up (\"RewardSystem\"); their kills are not paid");
     damageInfliction += Player_Data::Tier();
 }
 
@@ -118,7 +124,7 @@ void Zombie_Manager_Script::BringDown(bool blobberInChildren) {
         if (zombieHead) zombieHead->enabled(false);
         return;
     }
-    engine::Log::Warning("Zombie " + gameObject().name() + " has no known walker; it is removed standing");
+    WarnOnce(warned.noWalker, "Zombie " + gameObject().name() + " has no known walker; it is removed standing");
 }
 
 engine::Vector3 Zombie_Manager_Script::BodyPosition() const {
@@ -128,7 +134,7 @@ engine::Vector3 Zombie_Manager_Script::BodyPosition() const {
 
 void Zombie_Manager_Script::LongShot() {
     if (!ThePlayerGameObject::Instance) {
-        engine::Log::Warning("No player avatar; a head shot pays no long shot");
+        WarnOnce(warned.noAvatar, "No player avatar; head shots pay no long shot");
         return;
     }
     const float distance = engine::Vector3::Distance(BodyPosition(), ThePlayerGameObject::Instance->GetPosition());
@@ -157,7 +163,7 @@ void Zombie_Manager_Script::MaybeDropSupply() {
     const int reserve = weapon ? weapon->AmmoInStock() : -1;
     if (!DropsSupply(draw, Utility_MasterClass::critical, reserve, Utility_MasterClass::gameOver)) return;
     if (!supply) {
-        engine::Log::Warning("Zombie " + gameObject().name() + " has no supply box to drop");
+        WarnOnce(warned.noSupply, "Zombie " + gameObject().name() + " has no supply box to drop");
         return;
     }
     const engine::Vector3 at = BodyPosition() + engine::Vector3{0.0f, kSupplyDropHeight, 0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -70,7 +71,10 @@ public:
 
     const engine::MethodTable& methods() const override;
 
-    static void ResetStaticState() { liveIds.clear(); }
+    static void ResetStaticState() {
+        liveIds.clear();
+        warned = Warnings();
+    }
 
 private:
     static bool IsSpecial(ZombieType zt) { return zt == ZombieType::Baller || zt == ZombieType::Speeder; }
@@ -85,4 +89,15 @@ private:
 
     // The ids of the zombies alive now; a bullet tells zombies apart by them.
     static inline std::vector<int> liveIds;
+    // A scene that lacks a part warns once, not once per zombie.
+    struct Warnings {
+        bool noRewardSystem = false;
+        bool noWalker = false;
+        bool noSupply = false;
+        bool noAvatar = false;
+    };
+    static Warnings warned;
+    static void WarnOnce(bool& given, const std::string& message);
 };
+
+inline Zombie_Manager_Script::Warnings Zombie_Manager_Script::warned;

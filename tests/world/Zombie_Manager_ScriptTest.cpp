@@ -215,4 +215,11 @@ TEST_F(DeathSequence, SpecialsCountWhileTheyLive) {
     EXPECT_EQ(ZombieSpawner_SP::numberOfSPecials, 0);
 }
 
+TEST_F(DeathSequence, AFightWithoutItsPopUpWarnsOnceForAllItsZombies) {
+    Load(SceneNames::kHardCore, [] {
+        for (int i = 0; i < 5; ++i) Zombie({float(i), 0.0f, 10.0f});
+    });
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
 }  // namespace
