@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/JointedZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
@@ -16,6 +17,7 @@ void GameScenes::RegisterAll() {
     MenuScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
+    GameObjectPoolPrefab::Register();
     JointedZombiePrefab::Register();
     RewardHud::Register();
 }

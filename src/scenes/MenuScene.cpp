@@ -10,6 +10,7 @@
 #include "menu/SkillPropertiesValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuGazeHud.h"
 #include "scenes/MenuShopBoards.h"
 #include "scenes/SceneKit.h"
@@ -90,6 +91,8 @@ void MenuScene::Build(engine::Scene&) {
     SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
     MenuGazeHud::BuildPlayer();
     MenuShopBoards::Build();
+    // The training area fires real weapons.
+    engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
 
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
     SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.93f}, {0.0f, 0.0f}, {1200.0f, 100.0f}}, 80);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/DisplayPlayerHealth.h"
+#include "combat/GameObjectPool_Instantiator.h"
 #include "combat/PlayerWeaponManger_Script.h"
 #include "combat/ThePlayerGameObject.h"
 #include "combat/WeaponChange_Script.h"
@@ -39,6 +40,7 @@ protected:
         ThePlayerGameObject::ResetStaticState();
         DisplayPlayerHealth::ResetStaticState();
         DisplayScore_SinglePlayer::ResetStaticState();
+        GameObjectPool_Instantiator::ResetStaticState();
     }
 
     // Builds the scene under that name (the game's scene names select the modes) and loads it. The

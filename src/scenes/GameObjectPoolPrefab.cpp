@@ -1,0 +1,22 @@
+#include "scenes/GameObjectPoolPrefab.h"
+
+#include "combat/GameObjectPool_Instantiator.h"
+#include "platform/core/Engine.h"
+#include "scenes/BulletHolePrefab.h"
+#include "scenes/BulletPrefab.h"
+
+void GameObjectPoolPrefab::Register() {
+    BulletPrefab::Register();
+    BulletHolePrefab::Register();
+    engine::Prefab::Register(kName, &Build);
+}
+
+engine::GameObject* GameObjectPoolPrefab::Build() {
+    engine::GameObject* object = engine::GameObject::Create(kName);
+    object->tag(GameObjectPool_Instantiator::kTag);
+    auto* pool = object->AddComponent<GameObjectPool_Instantiator>();
+    pool->holeAmount = kHoleAmount;
+    pool->bulletHole = engine::Prefab(BulletHolePrefab::kName);
+    pool->bullet = engine::Prefab(BulletPrefab::kName);
+    return object;
+}

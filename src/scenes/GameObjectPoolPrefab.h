@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The scene's bullet and hole pool (tag "GameObjectPool"), for every scene where anything fires.
+// The zombie and portal bullet templates come with the zombies that fire them; until then those
+// pools stay empty.
+class GameObjectPoolPrefab {
+public:
+    static constexpr const char* kName = "GameObjectPool";
+    static constexpr int kHoleAmount = 20;
+
+    // Registers the pool with the bullet and hole it copies.
+    static void Register();
+
+private:
+    static engine::GameObject* Build();
+};
