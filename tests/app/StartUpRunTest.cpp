@@ -8,16 +8,10 @@
 #include "GameMain.h"
 #include "data/DataFixture.h"
 #include "platform/services/GameServices.h"
+#include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Two whole headless runs of one account against a real local store, as a player starts twice.
 class StartUpRunTest : public DataFixture {

@@ -27,16 +27,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/window/Screen.h"
 #include "scenes/GameScenes.h"
+#include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Whole headless runs from the first scene, signed in to a local store in a temporary folder.
 class ShopStoreRunTest : public DataFixture {
