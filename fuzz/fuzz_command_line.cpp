@@ -34,7 +34,8 @@ bool Usable(const Options& o) {
 }
 
 bool NamesWhatIsWrong(const std::string& error) {
-    for (const char* start : {"unknown option: ", "missing value for ", "bad value for "}) {
+    for (const char* start :
+         {"unknown option: ", "missing value for ", "bad value for ", "--screenshot needs a drawn frame"}) {
         if (error.rfind(start, 0) == 0) return true;
     }
     return false;
