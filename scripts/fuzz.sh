@@ -29,10 +29,13 @@ scripts/build-fuzz.sh build-fuzz
 mkdir -p build-fuzz/crashes
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# FUZZ_SEED fixes libFuzzer's own random choices, so a run (CI's) repeats exactly.
+seed_flag=()
+[ -n "${FUZZ_SEED:-}" ] && seed_flag=(-seed="$FUZZ_SEED")
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"
   echo "fuzz: $target, $runs runs"
-  build-fuzz/"fuzz_$target" -runs="$runs" -max_len=8192 -timeout=10 -print_final_stats=1 \
+  build-fuzz/"fuzz_$target" -runs="$runs" "${seed_flag[@]}" -max_len=8192 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/crashes/$target-" "build-fuzz/corpus/$target" "fuzz/corpus/$target" \
     2>"build-fuzz/$target.log" || { tail -n 60 "build-fuzz/$target.log"; echo "fuzz: $target failed"; exit 1; }
   grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" | sed "s/^/fuzz: $target /"
