@@ -182,11 +182,15 @@ TEST_F(ShopStoreRunTest, TheGazeBuysTheM4DamageUpgradeTheStoreHasItNextFrameAndT
     });
     ASSERT_GE(boughtFrame, 0) << "the gaze never bought the upgrade";
     // The autosave hands the whole record to the store by the next frame (the shop may run after
-    // the gaze in the same frame); the store's own write lands a frame or two later.
+    // the gaze in the same frame). The store writes on its own thread, so when the file lands
+    // depends on the machine (a frame or two here, dozens under the sanitizers): it is only never
+    // before the hand-over, and the store holds it once the run is over.
     EXPECT_GE(savedFrame, boughtFrame);
     EXPECT_LE(savedFrame, boughtFrame + 1);
-    EXPECT_GT(storedFrame, savedFrame - 1);
-    EXPECT_LE(storedFrame, savedFrame + 30);
+    if (storedFrame >= 0) {
+        EXPECT_GE(storedFrame, savedFrame);
+    }
+    EXPECT_EQ(Stored(saved, "M4_Data", "Damage"), 15);
     EXPECT_EQ(M4_Data::Damage(), 15);
     EXPECT_EQ(Player_Data::Shards(), 4500);
     EXPECT_EQ(Stored(saved, "Player_Data", "Shards"), 4500);
