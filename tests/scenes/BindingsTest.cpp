@@ -42,18 +42,11 @@ protected:
             for (const engine::AnimatorState& state : animator->runtimeAnimatorController()->states()) {
                 if (!state.clip) continue;
                 for (const engine::AnimationEvent& event : state.clip->events)
-                    if (!Receives(*object, event.functionName))
+                    if (!object->OffersMethod(event.functionName))
                         missing.push_back(object->name() + " " + state.name + ": " + event.functionName);
             }
         }
         return missing;
-    }
-    static bool Receives(const engine::GameObject& object, const std::string& method) {
-        for (const auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
-            if (behaviour != nullptr && behaviour->HasMethod(method)) return true;
-        }
-        return false;
     }
 
     std::unique_ptr<engine::Runtime> runtime;
