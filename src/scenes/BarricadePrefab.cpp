@@ -3,6 +3,7 @@
 #include "combat/BaricadeDamageZOmbie.h"
 #include "combat/PropHealthScript.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/BlastEffectPrefab.h"
 #include "scenes/SkillPrefabKit.h"
 
@@ -11,10 +12,18 @@ void BarricadePrefab::Register() { engine::Prefab::Register(kName, &Build); }
 engine::GameObject* BarricadePrefab::Build() {
     engine::GameObject* root = engine::GameObject::Create(kName);
     root->tag("Prop");
-    // One solid wall across the way, 4 wide and 1.2 high; the planks and spikes only show.
-    engine::GameObject* wall = SkillPrefabKit::Block(&root->transform(), "Wall", {0.45f, 0.3f, 0.15f, 1.0f},
-                                                     {0.0f, 0.6f, 0.0f}, {4.0f, 1.2f, 0.4f});
-    wall->AddComponent<BaricadeDamageZOmbie>();
+    // One solid wall across the way, 4 wide and 1.2 high, on the root with a body that does not
+    // move, so the spikes feel every zombie and a bomb's blast finds the prop's health; the planks
+    // and spikes only show.
+    auto* wall = root->AddComponent<engine::BoxCollider>();
+    wall->size({4.0f, 1.2f, 0.4f});
+    wall->center({0.0f, 0.6f, 0.0f});
+    auto* body = SkillPrefabKit::Body(*root, 500.0f, false);
+    body->isKinematic(true);
+    root->AddComponent<BaricadeDamageZOmbie>();
+    for (float y : {0.25f, 0.6f, 0.95f})
+        SkillPrefabKit::Shape(&root->transform(), engine::PrimitiveType::Cube, "Plank", {0.45f, 0.3f, 0.15f, 1.0f},
+                              {0.0f, y, 0.0f}, {4.0f, 0.3f, 0.4f});
     for (int i = 0; i < 5; ++i) {
         const float x = -1.6f + 0.8f * static_cast<float>(i);
         SkillPrefabKit::Shape(&root->transform(), engine::PrimitiveType::Cube, "Spike", {0.9f, 0.88f, 0.75f, 1.0f},

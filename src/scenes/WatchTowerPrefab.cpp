@@ -18,8 +18,14 @@ engine::GameObject* WatchTowerPrefab::Build() {
         for (float z : {-0.9f, 0.9f})
             SkillPrefabKit::Block(&root->transform(), "Leg", kSteel, {x, kDeckHeight / 2.0f, z},
                                   {0.2f, kDeckHeight, 0.2f});
-    SkillPrefabKit::Block(&root->transform(), "Deck", {0.5f, 0.55f, 0.65f, 1.0f}, {0.0f, kDeckHeight, 0.0f},
-                          {2.4f, 0.2f, 2.4f});
+    // The deck's collider sits on the root with a body that does not move, so a bomb's blast
+    // finds the tower's health.
+    auto* deck = root->AddComponent<engine::BoxCollider>();
+    deck->size({2.4f, 0.2f, 2.4f});
+    deck->center({0.0f, kDeckHeight, 0.0f});
+    SkillPrefabKit::Body(*root, 500.0f, false)->isKinematic(true);
+    SkillPrefabKit::Shape(&root->transform(), engine::PrimitiveType::Cube, "Deck", {0.5f, 0.55f, 0.65f, 1.0f},
+                          {0.0f, kDeckHeight, 0.0f}, {2.4f, 0.2f, 2.4f});
     SkillPrefabKit::Shape(&root->transform(), engine::PrimitiveType::Cube, "Rail", {0.85f, 0.75f, 0.2f, 1.0f},
                           {0.0f, kDeckHeight + 0.6f, 1.15f}, {2.4f, 0.1f, 0.1f});
     // The ladder's foot: a trigger in front of the legs.
