@@ -9,4 +9,6 @@ public:
     static constexpr const char* kLazyMode = "_Scene03";
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
+    // For development (--scene): every skill, prop and pick-up laid out to look at and try.
+    static constexpr const char* kSkillRange = "SkillRange";
 };

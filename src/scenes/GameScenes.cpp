@@ -9,6 +9,8 @@
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
+#include "scenes/SkillRangeScene.h"
+#include "data/SceneNames.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
@@ -22,6 +24,7 @@ void GameScenes::RegisterAll() {
     JointedZombiePrefab::Register();
     RewardHud::Register();
     SkillPrefabs::Register();
+    engine::SceneManager::RegisterScene(SceneNames::kSkillRange, SkillRangeScene::Build);
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
