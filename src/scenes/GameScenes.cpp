@@ -4,7 +4,7 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
@@ -18,7 +18,7 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
-    JointedZombiePrefab::Register();
+    ZombiePrefab::Register();
     RewardHud::Register();
 }
 
