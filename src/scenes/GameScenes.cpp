@@ -8,6 +8,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
+#include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
@@ -20,6 +21,7 @@ void GameScenes::RegisterAll() {
     GameObjectPoolPrefab::Register();
     ZombiePrefab::Register();
     RewardHud::Register();
+    SkillPrefabs::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
