@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Primitive.h"
 #include "scenes/FightHud.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 
@@ -33,10 +34,10 @@ void BuildArena() {
 void Build(engine::Scene&) {
     SceneKit::Object("Scene_Manager")->AddComponent<Scene_Manager>();
     BuildArena();
+    engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
     engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
     FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
     engine::GameObject* judge = SceneKit::Object("Fight Test");
-    judge->AddComponent<StandInFirearm>();
     judge->AddComponent<FightRecorder>();
     FightRecorder::frames.clear();
     FightRecorder::frames.reserve(4096);
@@ -45,26 +46,6 @@ void Build(engine::Scene&) {
 }  // namespace
 
 void FightTestScene::Register() { engine::SceneManager::RegisterScene(kName, Build); }
-
-void StandInFirearm::Update() {
-    WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
-    WeaponStatus* held = holder != nullptr ? holder->GetActiveWeapon() : nullptr;
-    if (held == nullptr) return;
-    const float now = engine::Time::time();
-    if (reloading_ && now >= reloadEnds_) {
-        reloading_->Reloaded();
-        reloading_.Reset();
-    }
-    if (held->reloadPlayerButton && !held->realoading) {
-        held->realoading = true;
-        reloading_ = held;
-        reloadEnds_ = now + kReloadSeconds;
-    }
-    if (ShootButtonManager::pressedDown && !held->realoading && now >= nextShot_ && held->bulletsInClip > 0) {
-        --held->bulletsInClip;
-        nextShot_ = now + kShotInterval;
-    }
-}
 
 void FightRecorder::LateUpdate() {
     FightSnapshot shot;
