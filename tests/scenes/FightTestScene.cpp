@@ -1,6 +1,7 @@
 #include "FightTestScene.h"
 
 #include "combat/AimButtonManager.h"
+#include "combat/Firearm.h"
 #include "combat/ShootButtonManager.h"
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
@@ -58,6 +59,7 @@ void FightRecorder::LateUpdate() {
     if (engine::GameObject* rig = engine::GameObject::Find(PlayerRigPrefab::kName)) {
         PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
         if (parts.viewCamera) {
+            shot.viewFieldOfView = parts.viewCamera->fieldOfView();
             const engine::Vector3 view = parts.viewCamera->transform().eulerAngles();
             shot.viewYaw = view.y;
             shot.viewPitch = SignedAngle(view.x);
@@ -73,6 +75,12 @@ void FightRecorder::LateUpdate() {
         shot.clip = held->bulletsInClip;
         shot.reserve = held->AmmoInStock();
         shot.reloadRequested = held->reloadPlayerButton;
+        shot.reloading = held->realoading;
+        const engine::Transform& weapon = held->transform();
+        shot.weaponLocal = weapon.localPosition();
+        shot.weaponTilt = engine::Quaternion::Angle(weapon.localRotation(), engine::Quaternion::identity());
+        if (const Firearm* firearm = held->GetComponent<Firearm>())
+            shot.scopeOn = firearm->scopeCamera && firearm->scopeCamera->enabled();
     }
     frames.push_back(shot);
 }

@@ -32,6 +32,13 @@ struct FightSnapshot {
     int clip = 0;
     int reserve = 0;
     bool reloadRequested = false;
+    bool reloading = false;
+    // The held weapon's place in its slot, how far its rotation is turned from none (degrees),
+    // and whether its scope camera is on; the view's field of view.
+    engine::Vector3 weaponLocal;
+    float weaponTilt = 0.0f;
+    bool scopeOn = false;
+    float viewFieldOfView = 0.0f;
 };
 
 class FightRecorder : public engine::Behaviour {
