@@ -8,6 +8,7 @@
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
+#include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
 #include "scenes/ZombieKindsScene.h"
 #include "data/SceneNames.h"
@@ -23,6 +24,7 @@ void GameScenes::RegisterAll() {
     GameObjectPoolPrefab::Register();
     ZombiePrefab::Register();
     RewardHud::Register();
+    SkillPrefabs::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
