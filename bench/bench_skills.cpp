@@ -10,7 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/NukeCloudPrefab.h"
 #include "world/Zombie_Manager_Script.h"
 #include "AllocationCount.h"
@@ -36,10 +36,9 @@ void BuildField() {
     floor->AddComponent<BoxCollider>()->size({80.0f, 1.0f, 80.0f});
     zombies.clear();
     for (int i = 0; i < kZombies; ++i) {
-        GameObject* zombie = Instantiate(Prefab(JointedZombiePrefab::kName),
-                                         {kSpacing * static_cast<float>(i % kColumns), 0.0f,
-                                          kSpacing * static_cast<float>(i / kColumns)},
-                                         Quaternion::identity());
+        GameObject* zombie = ZombiePrefab::Build(ZombieType::Walker);
+        zombie->transform().position(
+            {kSpacing * static_cast<float>(i % kColumns), 0.0f, kSpacing * static_cast<float>(i / kColumns)});
         zombies.push_back(zombie->GetComponent<Zombie_Manager_Script>());
     }
     Instantiate(Prefab(NukeCloudPrefab::kName));
@@ -58,7 +57,6 @@ void HoldInPlace() {
 
 void Start(Runtime& runtime) {
     InstallSubsystems(runtime, EngineConfig{});
-    JointedZombiePrefab::Register();
     NukeCloudPrefab::Register();
     SceneManager::RegisterScene("BenchSkills", [](Scene&) { BuildField(); });
     runtime.LoadSceneNow("BenchSkills");

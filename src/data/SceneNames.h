@@ -9,6 +9,8 @@ public:
     static constexpr const char* kLazyMode = "_Scene03";
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
+    // Development: every kind of zombie standing in a row, lit, for a look at them (--scene).
+    static constexpr const char* kZombieKinds = "ZombieKinds";
     // For development (--scene): every skill, prop and pick-up laid out to look at and try.
     static constexpr const char* kSkillRange = "SkillRange";
 };

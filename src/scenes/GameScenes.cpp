@@ -4,7 +4,7 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
@@ -12,16 +12,19 @@
 #include "scenes/SkillRangeScene.h"
 #include "data/SceneNames.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/ZombieKindsScene.h"
+#include "data/SceneNames.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     MenuScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
-    JointedZombiePrefab::Register();
+    ZombiePrefab::Register();
     RewardHud::Register();
     SkillPrefabs::Register();
     engine::SceneManager::RegisterScene(SceneNames::kSkillRange, SkillRangeScene::Build);

@@ -13,7 +13,7 @@
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/GrenadePrefab.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/NukeCloudPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
@@ -75,6 +75,5 @@ void SkillRangeScene::Build(engine::Scene&) {
         if (hud->child(i)->CompareTag(SkillTreeHud::kTreeTag)) SkillTreeHud::GrantAll(*hud->child(i));
     for (const Exhibit& exhibit : kRow) Put(exhibit);
     for (const Exhibit& blast : kBlasts) Put(blast);
-    for (float x : {-10.0f, 10.0f})
-        engine::Instantiate(engine::Prefab(JointedZombiePrefab::kName), {x, 0.0f, 20.0f}, engine::Quaternion::identity());
+    for (float x : {-10.0f, 10.0f}) ZombiePrefab::Build(ZombieType::Walker)->transform().position({x, 0.0f, 20.0f});
 }
