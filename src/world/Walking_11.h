@@ -2,5 +2,8 @@
 
 #include "world/AttractPointWalker.h"
 
-// An attract-point walker. (Declared for the death sequence; its walk comes with the attract-point walkers.)
-class Walking_11 : public AttractPointWalker {};
+// The attract-point walker of the training area: it walks at the "ZombieTarget" goal's player.
+class Walking_11 : public AttractPointWalker {
+public:
+    Walking_11() : AttractPointWalker(kWalking11Rules) {}
+};

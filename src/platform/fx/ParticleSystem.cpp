@@ -34,9 +34,16 @@ void ParticleSystem::ForEachInTree(bool withChildren, void (ParticleSystem::*act
         (this->*action)();
         return;
     }
-    std::vector<ParticleSystem*> all;
-    gameObject().GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) (p->*action)();
+    ForEachUnder(gameObject(), action);
+}
+
+// The systems on the object and under it, inactive ones too, the object's own first; walked in
+// place, so playing a pooled effect takes nothing from the heap.
+void ParticleSystem::ForEachUnder(GameObject& object, void (ParticleSystem::*action)()) {
+    for (const auto& component : object.components())
+        if (component->alive())
+            if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) (system->*action)();
+    for (int i = 0; i < object.childCount(); ++i) ForEachUnder(*object.child(i), action);
 }
 
 void ParticleSystem::Play(bool withChildren) { ForEachInTree(withChildren, &ParticleSystem::StartPlaying); }
