@@ -4,10 +4,11 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
+#include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
 #include "scenes/TrainingZombiePrefab.h"
 
@@ -19,8 +20,9 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
-    JointedZombiePrefab::Register();
+    ZombiePrefab::Register();
     RewardHud::Register();
+    SkillPrefabs::Register();
     TrainingZombiePrefab::Register();
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/AttractPointPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/ZombieAttackRig.h"
+#include "scenes/ZombieLayers.h"
 #include "world/Walking_11.h"
 #include "world/ZombieAttack.h"
 #include "world/Zombie_Manager_Script.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The layer of zombie limbs, which the walker's own sphere casts leave out.
-constexpr int kLimbLayer = 11;
+constexpr int kLimbLayer = ZombieLayers::kZombieBody;
 constexpr engine::Color kSkin{0.55f, 0.62f, 0.5f, 1.0f};
 constexpr engine::Color kShirt{0.45f, 0.08f, 0.08f, 1.0f};
 constexpr engine::Color kTrousers{0.22f, 0.22f, 0.3f, 1.0f};

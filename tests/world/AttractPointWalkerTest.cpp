@@ -34,6 +34,15 @@ protected:
         });
     }
     float Height() const { return walker->rules().attractPointHeight; }
+    // Hands under the root, that far apart; inside a scene builder, after the walker is made.
+    void Hands(float apart) {
+        for (float side : {-0.5f, 0.5f}) {
+            engine::GameObject* hand = engine::GameObject::Create("Hand");
+            hand->transform().SetParent(&walker->transform(), false);
+            hand->transform().localPosition({side * apart, 1.0f, 0.0f});
+            (side < 0 ? walker->leftHand : walker->rightHand) = &hand->transform();
+        }
+    }
 
     engine::Handle<AttractPointWalker> walker;
 };
@@ -193,14 +202,7 @@ class AttractPointTearTest : public AttractPointWalkerTest, public ::testing::Wi
 // brought down whichever walker it has.
 TEST_P(AttractPointTearTest, HandsTornTooFarApartKillTheZombieOnce) {
     const TearCase& c = GetParam();
-    Bare(c.kind, 0.0f, [this, &c] {
-        for (float side : {-0.5f, 0.5f}) {
-            engine::GameObject* hand = engine::GameObject::Create("Hand");
-            hand->transform().SetParent(&walker->transform(), false);
-            hand->transform().localPosition({side * c.apart, 1.0f, 0.0f});
-            (side < 0 ? walker->leftHand : walker->rightHand) = &hand->transform();
-        }
-    });
+    Bare(c.kind, 0.0f, [this, &c] { Hands(c.apart); });
     Frames(5, kFrame);
     auto* manager = walker->GetComponent<Zombie_Manager_Script>();
     EXPECT_EQ(manager->alreadyDown, c.killed);
@@ -226,12 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Tears, AttractPointTearTest,
 
 TEST_F(AttractPointWalkerTest, AZombieAlreadyDownIsNotTornApartAgain) {
     Bare(Kind::W11, 0.0f, [this] {
-        for (float side : {-3.0f, 3.0f}) {
-            engine::GameObject* hand = engine::GameObject::Create("Hand");
-            hand->transform().SetParent(&walker->transform(), false);
-            hand->transform().localPosition({side, 1.0f, 0.0f});
-            (side < 0 ? walker->leftHand : walker->rightHand) = &hand->transform();
-        }
+        Hands(6.0f);
         // Down but still walking, as a blast that does not kill leaves it.
         walker->GetComponent<Zombie_Manager_Script>()->alreadyDown = true;
     });

@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/AttractPointPrefab.h"
+#include "scenes/ZombieLayers.h"
 #include "world/AttractPointWalker.h"
 #include "world/ZombieGoalUpdater.h"
 
@@ -74,5 +75,5 @@ protected:
         return walker.hipAttractPoint->transform().position();
     }
 
-    static constexpr int kBareLimbLayer = 11;
+    static constexpr int kBareLimbLayer = ZombieLayers::kZombieBody;
 };
