@@ -29,21 +29,24 @@ ParticleBurst ParticleSystem::EmissionModule::GetBurst(int index) const {
     return index >= 0 && index < burstCount() ? bursts[static_cast<std::size_t>(index)] : ParticleBurst{};
 }
 
+namespace {
+// Every particle system of the object and below it, inactive ones too, parents first; walked in
+// place, so a muzzle flash played at every shot gathers nothing.
+void VisitTree(const GameObject& object, void (ParticleSystem::*action)()) {
+    for (const auto& component : object.components()) {
+        if (!component->alive()) continue;
+        if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) (particles->*action)();
+    }
+    for (int i = 0; i < object.childCount(); ++i) VisitTree(*object.child(i), action);
+}
+}  // namespace
+
 void ParticleSystem::ForEachInTree(bool withChildren, void (ParticleSystem::*action)()) {
     if (!withChildren) {
         (this->*action)();
         return;
     }
-    ForEachUnder(gameObject(), action);
-}
-
-// The systems on the object and under it, inactive ones too, the object's own first; walked in
-// place, so playing a pooled effect takes nothing from the heap.
-void ParticleSystem::ForEachUnder(GameObject& object, void (ParticleSystem::*action)()) {
-    for (const auto& component : object.components())
-        if (component->alive())
-            if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) (system->*action)();
-    for (int i = 0; i < object.childCount(); ++i) ForEachUnder(*object.child(i), action);
+    VisitTree(gameObject(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) { ForEachInTree(withChildren, &ParticleSystem::StartPlaying); }

@@ -88,7 +88,6 @@ public:
 
 private:
     void ForEachInTree(bool withChildren, void (ParticleSystem::*action)());
-    static void ForEachUnder(GameObject& object, void (ParticleSystem::*action)());
     void StartPlaying();
     void StopEmitting() { emitting_ = false; playing_ = false; }
     void ClearParticles() { particles_.clear(); }
