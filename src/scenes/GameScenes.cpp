@@ -9,6 +9,7 @@
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/StreakHud.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
@@ -20,6 +21,7 @@ void GameScenes::RegisterAll() {
     GameObjectPoolPrefab::Register();
     JointedZombiePrefab::Register();
     RewardHud::Register();
+    StreakHud::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

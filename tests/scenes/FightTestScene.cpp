@@ -12,7 +12,9 @@
 #include "platform/render/Primitive.h"
 #include "scenes/FightHud.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StreakHud.h"
 
 namespace {
 
@@ -35,6 +37,9 @@ void Build(engine::Scene&) {
     BuildArena();
     engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
     FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
+    // The kill pop-up and the streak row, whose start is the start-of-fight reset.
+    RewardHud::Build();
+    StreakHud::Build();
     engine::GameObject* judge = SceneKit::Object("Fight Test");
     judge->AddComponent<StandInFirearm>();
     judge->AddComponent<FightRecorder>();
