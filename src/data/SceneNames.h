@@ -9,4 +9,6 @@ public:
     static constexpr const char* kLazyMode = "_Scene03";
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
+    // Development ranges, reached only with --scene.
+    static constexpr const char* kRecoilRange = "RecoilRange";
 };

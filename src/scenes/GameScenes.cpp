@@ -7,6 +7,7 @@
 #include "scenes/JointedZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RecoilRangeScene.h"
 #include "scenes/RewardHud.h"
 #include "scenes/StartUpScene.h"
 #include "scenes/StreakHud.h"
@@ -16,6 +17,8 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     MenuScene::RegisterPrefabs();
+    engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
+    RecoilRangeScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
