@@ -11,4 +11,5 @@ public:
     static constexpr const char* kHardCore = "_Scene05";
     // Development ranges, reached only with --scene.
     static constexpr const char* kRecoilRange = "RecoilRange";
+    static constexpr const char* kBowRange = "BowRange";
 };

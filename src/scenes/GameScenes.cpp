@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
@@ -19,6 +20,8 @@ void GameScenes::RegisterAll() {
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
+    engine::SceneManager::RegisterScene(BowRangeScene::kName, BowRangeScene::Build);
+    BowRangeScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();

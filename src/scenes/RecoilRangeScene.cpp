@@ -29,10 +29,7 @@ GameObject* Bullet() {
 }
 
 void Range() {
-    GameObject* floor = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Floor", {0.3f, 0.33f, 0.3f, 1.0f});
-    floor->tag("Floor");
-    floor->transform().localScale({20.0f, 1.0f, 60.0f});
-    floor->transform().position({0.0f, -0.5f, 25.0f});
+    SceneKit::Floor(20.0f, 60.0f, 25.0f);
     for (int i = 0; i < 3; ++i) {
         GameObject* target = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Target", {0.7f, 0.2f, 0.2f, 1.0f});
         target->transform().position({-3.0f + 3.0f * static_cast<float>(i), 1.0f, 20.0f});
