@@ -25,6 +25,7 @@ void Bow::FillPool() {
         return;
     }
     Transform* parking = quiver ? quiver.get() : &transform();
+    projectilePool.reserve(static_cast<std::size_t>(std::max(poolSize, 0)));
     for (int i = 0; i < poolSize; ++i) {
         GameObject* arrow = Instantiate(arrowPrefab, parking);
         if (arrow == nullptr) return;
@@ -42,6 +43,7 @@ void Bow::FillPool() {
 void Bow::Requeue(GameObject& arrow) {
     for (const Handle<GameObject>& queued : projectilePool)
         if (queued.get() == &arrow) return;
+    // Only the bow's own arrows come back, so this stays within what the pool was made to hold.
     projectilePool.push_back(&arrow);
 }
 
@@ -63,10 +65,10 @@ void Bow::Update() {
 
 void Bow::Nock() {
     // Arrows that went with their scene objects are dropped from the front.
-    while (!projectilePool.empty() && !projectilePool.front()) projectilePool.pop_front();
+    while (!projectilePool.empty() && !projectilePool.front()) projectilePool.erase(projectilePool.begin());
     if (projectilePool.empty()) return;
     GameObject* arrow = projectilePool.front().get();
-    projectilePool.pop_front();
+    projectilePool.erase(projectilePool.begin());
     Transform* nock = nockPoint ? nockPoint.get() : &transform();
     arrow->transform().SetParent(nock, false);
     arrow->transform().localPosition(Vector3::zero());

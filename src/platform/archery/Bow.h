@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 #include <functional>
 
 #include "platform/core/Behaviour.h"
@@ -36,7 +36,8 @@ public:
     // Whether the draw is held; the left mouse button unless the scene says otherwise.
     std::function<bool()> drawHeld;
 
-    std::deque<Handle<GameObject>> projectilePool;
+    // First in, first out; made to hold every arrow, so it never grows during a fight.
+    std::vector<Handle<GameObject>> projectilePool;
 
     void Awake() override;
     void Start() override;
