@@ -16,14 +16,15 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/TrailRenderer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/ConstantForce.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Primitive.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombieLayers.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StreakHud.h"
+#include "world/Walking_13.h"
 #include "world/Zombie_Manager_Script.h"
 
 namespace {
@@ -66,6 +67,8 @@ GameObject* Arrow() {
     // Every arrow the same: a head takes the head-shot kill, a body the damage.
     flying->fleshDetectionTagToHash = Zombie_Manager_Script::kHeadTag;
     flying->stoneDetectionTagToHash = Zombie_Manager_Script::kBodyTag;
+    // Past the zombies' sensors and driven bodies, to their limbs.
+    flying->arrowHitLayer = engine::Physics::DefaultRaycastLayers & ~ZombieLayers::SensorMask();
     flying->projectileHitParticleFlesh = engine::Prefab(BowRangeScene::kFleshHitPrefab);
     flying->projectileHitParticleStone = engine::Prefab(BowRangeScene::kStoneHitPrefab);
     flying->hitSoundFlesh = engine::SoundSynth::Hit();
@@ -87,21 +90,13 @@ void Field() {
     wall->AddComponent<engine::BoxCollider>();
 }
 
-// A stand-in zombie made visible: a box on its hips and a ball on its head.
+// A zombie that stands where it is put, a target rather than a foe.
 void Zombie(float x) {
-    GameObject* root = JointedZombiePrefab::Build();
-    // Its feet on the floor.
-    root->transform().position({x, JointedZombiePrefab::kHipsHeight - 1.4f, BowRangeScene::kZombieDistance});
-    auto* manager = root->GetComponent<Zombie_Manager_Script>();
-    if (manager->zombieHips) {
-        GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Body Look", {0.35f, 0.5f, 0.3f, 1.0f});
-        look->transform().SetParent(&manager->zombieHips->transform(), false);
-        look->transform().localScale({0.6f, 1.2f, 0.4f});
-    }
-    if (manager->zombieHead) {
-        GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Sphere, "Head Look", {0.5f, 0.6f, 0.4f, 1.0f});
-        look->transform().SetParent(&manager->zombieHead->transform(), false);
-        look->transform().localScale({0.4f, 0.4f, 0.4f});
+    GameObject* root = ZombiePrefab::Build(ZombieType::Walker);
+    root->transform().position({x, 0.0f, BowRangeScene::kZombieDistance});
+    if (auto* walker = root->GetComponent<Walking_13>()) {
+        walker->enabled(false);
+        if (walker->hipMnplComponRigidBody) walker->hipMnplComponRigidBody->isKinematic(true);
     }
 }
 

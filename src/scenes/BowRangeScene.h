@@ -7,7 +7,7 @@ class Scene;
 }
 
 // The bow's range (the bow has no weapon slot, so no fight carries it): a fixed view with the
-// bow, a fire button that raises and draws it (let go to loose), stand-in zombies down the range
+// bow, a fire button that raises and draws it (let go to loose), zombies standing down the range
 // and a wall, with the kill pop-up and the streak row. An arrow in a head kills with a head shot,
 // one in a body deals 250.
 class BowRangeScene {

@@ -7,12 +7,12 @@
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
 #include "menu/ShowUnlockerTier_Manager.h"
-#include "menu/SkillPropertiesValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuGazeHud.h"
 #include "scenes/MenuShopBoards.h"
+#include "scenes/MenuSkillBoards.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -88,9 +88,9 @@ void MenuScene::Build(engine::Scene&) {
     engine::GameObject* managers = SceneKit::Object("Scene_Manager");
     auto* sceneManager = managers->AddComponent<Scene_Manager>();
     SceneKit::Object("ShowUnlockerTier_Manager")->AddComponent<ShowUnlockerTier_Manager>();
-    SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
     MenuGazeHud::BuildPlayer();
     MenuShopBoards::Build();
+    MenuSkillBoards::Build();
     // The training area fires real weapons.
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
 

@@ -8,12 +8,13 @@
 
 namespace {
 
-// Top left, below the armour bar (1920 x 1080 canvas units from the bottom-left corner).
-const SceneKit::Place kKills{{0.0f, 0.0f}, {300.0f, 920.0f}, {480.0f, 50.0f}};
-constexpr float kFirstMarkX = 84.0f;
-constexpr float kMarkStep = 48.0f;
-constexpr float kMarksY = 860.0f;
-constexpr float kMarkSide = 36.0f;
+// Top middle, clear of the skill buttons on the left (1920 x 1080 canvas units from the
+// bottom-left corner): the marks under the weapon icons, the count right of the spare one.
+const SceneKit::Place kKills{{0.0f, 0.0f}, {1260.0f, 990.0f}, {150.0f, 60.0f}};
+constexpr float kFirstMarkX = 771.0f;
+constexpr float kMarkStep = 42.0f;
+constexpr float kMarksY = 922.0f;
+constexpr float kMarkSide = 30.0f;
 const engine::Color kMarkColour{1.0f, 0.82f, 0.25f, 1.0f};
 
 }  // namespace
@@ -22,7 +23,7 @@ engine::GameObject* StreakHud::Build() {
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Streak Hud", 3);
     engine::Transform& hud = canvas->transform();
     auto* stats = canvas->gameObject().AddComponent<PlayerStats_LazyMode>();
-    stats->kills = SceneKit::Label(hud, "Kills", "0", kKills, 36, engine::TextAnchor::MiddleLeft);
+    stats->kills = SceneKit::Label(hud, "Kills", "0", kKills, 36, engine::TextAnchor::MiddleCenter);
     for (int i = 0; i < kMarks; ++i) {
         const SceneKit::Place place{{0.0f, 0.0f},
                                     {kFirstMarkX + kMarkStep * static_cast<float>(i), kMarksY},

@@ -4,7 +4,7 @@ namespace engine {
 class GameObject;
 }
 
-// The fight's kill count and head-shot streak row, under the health bars: one mark per head
+// The fight's kill count and head-shot streak row, under the weapon icons: one mark per head
 // shot in a row, cleared by a body hit or a miss. Its statistics component runs the
 // start-of-fight reset when it starts, so every fight scene carries one, made before its zombies.
 class StreakHud {

@@ -13,7 +13,7 @@
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
 #include "scenes/StreakHud.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "world/RewardSystem.h"
 #include "world/ScoringManager.h"
 #include "world/Zombie_Manager_Script.h"
@@ -97,7 +97,7 @@ TEST_F(FightStartTest, TheStreakRowShowsOneMarkPerHeadShotInARow) {
 
 TEST_F(FightStartTest, AHeadShotKillShowsItsScoreTheKillCountAndTheLongShot) {
     Fight();
-    engine::GameObject* root = JointedZombiePrefab::Build();
+    engine::GameObject* root = ZombiePrefab::Build(ZombieType::Walker);
     root->transform().position({0.0f, 0.0f, 70.0f});
     Frames(1);
     auto* zombie = root->GetComponent<Zombie_Manager_Script>();

@@ -73,7 +73,7 @@ TEST_P(ArrowHitRules, TheTagOfWhatItStruckSelectsTheRule) {
     const HitCase& c = GetParam();
     Range(c.height, [this, &c] {
         if (c.target == Target::LiveZombie || c.target == Target::FallenZombie)
-            zombie = Zombie({0.0f, JointedZombiePrefab::kHipsHeight, kTargetDistance});
+            zombie = Zombie({0.0f, ZombiePrefab::kHipsHeight, kTargetDistance});
         if (c.target == Target::PartWithoutZombie) BulletScene::Target("ZombieHead", kTargetDistance);
         if (c.target == Target::Wall) BulletScene::Target("Prop", kTargetDistance);
     });
@@ -95,8 +95,8 @@ TEST_P(ArrowHitRules, TheTagOfWhatItStruckSelectsTheRule) {
     EXPECT_EQ(shown != nullptr && shown == arrow->stoneParticleInstance.get(), c.effect == Effect::Stone);
 }
 
-constexpr float kHead = JointedZombiePrefab::kHeadHeight;
-constexpr float kBody = JointedZombiePrefab::kHipsHeight;
+constexpr float kHead = ZombiePrefab::kHeadHeight;
+constexpr float kBody = ZombiePrefab::kHipsHeight;
 
 INSTANTIATE_TEST_SUITE_P(
     ArrowTest, ArrowHitRules,

@@ -65,24 +65,28 @@ struct Vector3 {
     }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-    // Turns a toward b by the fraction t (clamped) of the angle between them, with the length
-    // running linearly from a's to b's. A zero vector on either side falls back to Lerp; opposite
-    // vectors turn about an axis square to a.
-    static Vector3 Slerp(Vector3 a, Vector3 b, float t) {
-        t = Mathf::Clamp01(t);
-        const float la = a.magnitude(), lb = b.magnitude();
+    // Turns a's direction toward b's by the share t of the angle between them, and moves the
+    // length linearly: a position swung around the origin. A zero vector goes in a straight line.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t) {
+        const float la = a.magnitude();
+        const float lb = b.magnitude();
         if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
-        const Vector3 from = a / la, to = b / lb;
-        Vector3 axis = Cross(from, to);
-        // From the sine and the cosine together: an arc cosine alone is too coarse for small angles.
-        const float angle = Mathf::Atan2(axis.magnitude(), Dot(from, to));
-        const float length = la + (lb - la) * t;
-        if (angle < 1e-6f) return Normalize(LerpUnclamped(from, to, t)) * length;
-        if (axis.sqrMagnitude() < 1e-12f) axis = Cross(from, Mathf::Abs(from.x) < 0.9f ? right() : up());
-        axis = Normalize(axis);
-        // Rodrigues' turn of `from` about an axis square to it.
-        const float turn = angle * t;
-        return (from * Mathf::Cos(turn) + Cross(axis, from) * Mathf::Sin(turn)) * length;
+        const Vector3 from = a / la;
+        const float cosine = Mathf::Clamp(Dot(from, b / lb), -1.0f, 1.0f);
+        Vector3 axis = Cross(from, b / lb);
+        const float sine = axis.magnitude();
+        // Nearly one direction: the arc is a straight line, and acos has no precision left there.
+        if (sine < 1e-3f) {
+            if (cosine > 0.0f) return LerpUnclamped(a, b, t);
+            // Opposite directions: any axis square to both serves.
+            axis = Normalize(Cross(from, Mathf::Abs(from.x) < 0.9f ? right() : up()));
+        } else {
+            axis /= sine;
+        }
+        const float angle = Mathf::Acos(cosine) * t;
+        const Vector3 direction = from * Mathf::Cos(angle) + Cross(axis, from) * Mathf::Sin(angle);
+        return direction * (la + (lb - la) * t);
     }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
