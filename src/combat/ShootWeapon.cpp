@@ -1,5 +1,7 @@
 #include "combat/ShootWeapon.h"
 
+#include <string>
+
 #include "combat/Recoil.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
