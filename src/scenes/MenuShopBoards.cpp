@@ -18,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "scenes/MenuBoardKit.h"
 #include "scenes/MenuGazeHud.h"
 #include "scenes/SceneKit.h"
 
@@ -28,9 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kBoardScale = 0.004f;  // world metres per canvas unit
-const Color kBoardColor{0.12f, 0.14f, 0.18f, 0.95f};
-const Color kTextColor{0.92f, 0.94f, 0.97f, 1.0f};
+using Kit = MenuBoardKit;
 
 // The currencies' icon colours and letters: Zollars, Cores, Shards.
 struct CurrencyLook {
@@ -68,75 +67,23 @@ constexpr std::array<BoardLine, 11> kLines{{
 // The display names of the pages, in page order.
 constexpr std::array<const char*, 7> kWeaponTitles{"Glock", "Double Barrel", "Thompson", "M4", "AK47", "Sniper", "M110"};
 
-// The boards answer the gaze alone: a touch or a click on them would upgrade whatever the gaze
-// looked at last.
-void GazeOnly(GameObject& board) {
-    std::vector<engine::Graphic*> graphics;
-    board.GetComponentsInChildren<engine::Graphic>(graphics, true);
-    for (engine::Graphic* graphic : graphics) graphic->raycastTarget(false);
-}
-
-SceneKit::Place At(float x, float y, float width, float height) { return {{0.5f, 0.5f}, {x, y}, {width, height}}; }
-
-engine::Canvas* WorldBoard(const std::string& name, Vector3 position, float yaw, Vector2 size) {
-    GameObject* o = SceneKit::Object(name);
-    auto* canvas = o->AddComponent<engine::Canvas>();
-    canvas->renderMode(engine::RenderMode::WorldSpace);
-    engine::RectTransform::Of(*o).sizeDelta(size);
-    o->transform().position(position);
-    o->transform().rotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
-    o->transform().localScale({kBoardScale, kBoardScale, kBoardScale});
-    SceneKit::Panel(o->transform(), name + " Backing", kBoardColor, At(0, 0, size.x, size.y));
-    return canvas;
-}
-
-engine::Text* BoardText(engine::Transform& parent, const std::string& name, const std::string& text,
-                        const SceneKit::Place& place, int size = 26,
-                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Text* label = SceneKit::Label(parent, name, text, place, size, alignment);
-    label->color(kTextColor);
-    return label;
-}
-
-// A button the gaze selects: a collider over its face and the line the info shows.
-engine::Button* GazeButton(engine::Transform& parent, const std::string& name, const std::string& label,
-                           const SceneKit::Place& place, engine::Behaviour* target, const std::string& method,
-                           const std::string& info) {
-    engine::Button* button = SceneKit::Button(parent, name, label, place, target, method);
-    button->gameObject().AddComponent<engine::BoxCollider>()->size({place.size.x, place.size.y, 8.0f});
-    button->gameObject().AddComponent<DisplayInfoText>()->infoText = info;
-    return button;
-}
-
-engine::Slider* RowSlider(engine::Transform& row, float x, float y) {
-    engine::Image* track = SceneKit::Panel(row, "Value", Color{0.05f, 0.06f, 0.08f, 1.0f}, At(x, y, 200.0f, 16.0f));
-    auto* slider = track->gameObject().AddComponent<engine::Slider>();
-    slider->interactable(false);
-    engine::Image* fill = SceneKit::Panel(track->transform(), "Fill", Color{0.95f, 0.65f, 0.15f, 1.0f}, At(0, 0, 0, 0));
-    auto& rect = engine::RectTransform::Of(fill->gameObject());
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta({0.0f, 0.0f});
-    slider->fillRect(&rect);
-    return slider;
-}
-
 void BuildRow(engine::Transform& board, const BoardLine& line, float y, WeaponStats1& stats, ShopManager& shop) {
-    GameObject* rowObject = SceneKit::Element(board, line.rowName, At(0, y, 880.0f, 40.0f));
+    GameObject* rowObject = SceneKit::Element(board, line.rowName, Kit::At(0, y, 880.0f, 40.0f));
     auto* row = rowObject->AddComponent<SetValues_script>();
     engine::Transform& r = rowObject->transform();
-    BoardText(r, "Title", line.title, At(-330, 0, 200, 40), 26, engine::TextAnchor::MiddleLeft);
+    Kit::BoardText(r, "Title", line.title, Kit::At(-330, 0, 200, 40), 26, engine::TextAnchor::MiddleLeft);
     if (std::string(line.rowName) == "WeaponCost") {
-        row->weaponCost = BoardText(r, "Weapon Price", "", At(-90, 0, 200, 40), 28);
+        row->weaponCost = Kit::BoardText(r, "Weapon Price", "", Kit::At(-90, 0, 200, 40), 28);
     } else {
-        row->currentValueSlider = RowSlider(r, -120, 0);
-        row->maxValueText = BoardText(r, "Limit", "", At(40, 0, 110, 40), 24);
-        row->upgradeValueText = BoardText(r, "Step", "", At(140, 0, 90, 40), 24);
-        row->costValueText = BoardText(r, "Price", "", At(240, 0, 100, 40), 24);
+        row->currentValueSlider = Kit::Bar(r, "Value", Kit::At(-120, 0, 200, 16), Color{0.95f, 0.65f, 0.15f, 1.0f});
+        row->maxValueText = Kit::BoardText(r, "Limit", "", Kit::At(40, 0, 110, 40), 24);
+        row->upgradeValueText = Kit::BoardText(r, "Step", "", Kit::At(140, 0, 90, 40), 24);
+        row->costValueText = Kit::BoardText(r, "Price", "", Kit::At(240, 0, 100, 40), 24);
     }
-    GameObject* holder = SceneKit::Element(r, "Currency", At(310, 0, 30, 30));
+    GameObject* holder = SceneKit::Element(r, "Currency", Kit::At(310, 0, 30, 30));
     row->currencyPlaceHolder = &holder->transform();
     if (line.buttonName != nullptr) {
-        GazeButton(r, line.buttonName, "Upgrade", At(385, 0, 130, 36), &shop, "AShoppingProperties",
+        Kit::GazeButton(r, line.buttonName, "Upgrade", Kit::At(385, 0, 130, 36), &shop, "AShoppingProperties",
                    std::string("Upgrade the ") + line.title + " of this weapon");
     }
     stats.*(line.row) = row;
@@ -152,18 +99,18 @@ void SetBodyKillTexts(WeaponStats1& stats) {
 }
 
 WeaponStats1* BuildStatsBoard(ShopManager& shop) {
-    engine::Canvas* board = WorldBoard("Weapon Stats Board", {0.0f, MenuGazeHud::kEyeHeight, 4.0f}, 0.0f, {920.0f, 640.0f});
+    engine::Canvas* board = Kit::WorldBoard("Weapon Stats Board", {0.0f, MenuGazeHud::kEyeHeight, 4.0f}, 0.0f, {920.0f, 640.0f});
     engine::Transform& b = board->transform();
     auto* stats = board->gameObject().AddComponent<WeaponStats1>();
     SetBodyKillTexts(*stats);
-    BoardText(b, "Heading", "WEAPON UPGRADES", At(0, 285, 880, 50), 36);
-    BoardText(b, "Columns", "value            limit       step        price", At(-10, 248, 600, 30), 20);
+    Kit::BoardText(b, "Heading", "WEAPON UPGRADES", Kit::At(0, 285, 880, 50), 36);
+    Kit::BoardText(b, "Columns", "value            limit       step        price", Kit::At(-10, 248, 600, 30), 20);
     for (std::size_t i = 0; i < kLines.size(); ++i)
         BuildRow(b, kLines[i], 210.0f - 44.0f * static_cast<float>(i), *stats, shop);
     engine::Button* buy =
-        GazeButton(b, "Buy", "Buy this weapon", At(260, -285, 300, 50), &shop, "BuyWeapon", "Buy this weapon");
+        Kit::GazeButton(b, "Buy", "Buy this weapon", Kit::At(260, -285, 300, 50), &shop, "BuyWeapon", "Buy this weapon");
     stats->buyButton = &buy->gameObject();
-    GazeOnly(board->gameObject());
+    Kit::GazeOnly(board->gameObject());
     return stats;
 }
 
@@ -194,33 +141,33 @@ GameObject* BuildCurrencyIcon(const CurrencyLook& look) {
     auto& rect = engine::RectTransform::Of(*icon);
     rect.sizeDelta({30.0f, 30.0f});
     icon->AddComponent<engine::Image>()->color(look.color);
-    BoardText(icon->transform(), "Letter", look.letter, At(0, 0, 30, 30), 22);
-    GazeOnly(*icon);
+    Kit::BoardText(icon->transform(), "Letter", look.letter, Kit::At(0, 0, 30, 30), 22);
+    Kit::GazeOnly(*icon);
     return icon;
 }
 
 void BuildWeaponButtons(WeaponShopList& list) {
-    engine::Canvas* board = WorldBoard("Weapon Buttons", {-2.75f, MenuGazeHud::kEyeHeight, 3.3f}, -35.0f, {420.0f, 560.0f});
+    engine::Canvas* board = Kit::WorldBoard("Weapon Buttons", {-2.75f, MenuGazeHud::kEyeHeight, 3.3f}, -35.0f, {420.0f, 560.0f});
     engine::Transform& b = board->transform();
-    BoardText(b, "Heading", "WEAPONS", At(0, 245, 400, 50), 36);
+    Kit::BoardText(b, "Heading", "WEAPONS", Kit::At(0, 245, 400, 50), 36);
     auto* owned = board->gameObject().AddComponent<OwnedWeapons>();
     owned->weaponList.emplace_back();  // weapon id 0 is the empty slot
     for (int page = 0; page < static_cast<int>(kWeaponTitles.size()); ++page) {
         const float y = 180.0f - 66.0f * static_cast<float>(page);
-        GameObject* holder = SceneKit::Element(b, std::string(kWeaponTitles[page]) + " Entry", At(0, y, 400, 60));
-        engine::Button* button = GazeButton(holder->transform(), kWeaponTitles[page], kWeaponTitles[page],
-                                            At(-50, 0, 260, 54), nullptr, "",
+        GameObject* holder = SceneKit::Element(b, std::string(kWeaponTitles[page]) + " Entry", Kit::At(0, y, 400, 60));
+        engine::Button* button = Kit::GazeButton(holder->transform(), kWeaponTitles[page], kWeaponTitles[page],
+                                            Kit::At(-50, 0, 260, 54), nullptr, "",
                                             std::string("Show the ") + kWeaponTitles[page]);
         auto* select = button->gameObject().AddComponent<SetWeaponInfoTag>();
         select->TAG = std::string(ShopOperation::Pages()[page]);
         select->weaponShopList = &list;
         button->onClick.AddListener(select, "SetWeaponTag");
         if (page == 0) button->gameObject().tag(WeaponShopList::kStartWeaponTag);
-        engine::Text* mark = BoardText(holder->transform(), "Owned", "owned", At(135, 0, 110, 54), 24);
+        engine::Text* mark = Kit::BoardText(holder->transform(), "Owned", "owned", Kit::At(135, 0, 110, 54), 24);
         mark->color(Color{0.5f, 0.9f, 0.5f, 1.0f});
         owned->weaponList.emplace_back(&mark->gameObject());
     }
-    GazeOnly(board->gameObject());
+    Kit::GazeOnly(board->gameObject());
 }
 
 }  // namespace

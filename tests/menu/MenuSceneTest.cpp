@@ -46,7 +46,7 @@ TEST_F(MenuSceneTest, EveryBoardButtonHasAColliderAndAnInfoTextAndAnswersOnlyThe
         ASSERT_NE(info, nullptr) << object->name();
         EXPECT_FALSE(info->infoText.empty()) << object->name();
     }
-    EXPECT_EQ(buttons, 7 + 9 + 1);  // the weapons, the nine upgrades, the buy button
+    EXPECT_EQ(buttons, 7 + 9 + 1 + 27);  // the weapons, the nine upgrades, the buy button, the crosshairs
 }
 
 TEST_F(MenuSceneTest, ThePistolsPageIsUpASecondAfterTheMenuOpensWithOneIconPerRow) {
