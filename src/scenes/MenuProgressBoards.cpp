@@ -222,7 +222,7 @@ void BuildPreview(engine::Transform& screen) {
     GameObject* preview = SceneKit::Element(screen, "Crosshair Preview", {{0.85f, 0.5f}, {0.0f, 0.0f}, {330.0f, 400.0f}});
     preview->tag(SetImageReticleCanvas::kTag);
     auto* canvas = preview->AddComponent<SetImageReticleCanvas>();
-    engine::Image* shown = SceneKit::Panel(preview->transform(), "Preview Panel", Color{0.05f, 0.06f, 0.08f, 0.85f},
+    engine::Image* shown = SceneKit::Panel(preview->transform(), "Preview Panel", Color{0.05f, 0.06f, 0.08f, 0.97f},
                                            Kit::At(0, 0, 330, 400));
     shown->raycastTarget(false);
     canvas->reticleImage = SceneKit::Panel(shown->transform(), "Preview Crosshair", Color::white(), Kit::At(0, 30, 280, 280));

@@ -10,6 +10,7 @@
 #include "data/DataFixture.h"
 #include "data/SceneNames.h"
 #include "menu/ActivateByTouch.h"
+#include "menu/CrossHair_Item_Info.h"
 #include "menu/MenuPointerChange.h"
 #include "menu/MenuRaycasterSelect.h"
 #include "menu/ShopManager.h"
@@ -201,6 +202,56 @@ TEST_F(ShopStoreRunTest, TheGazeBuysTheM4DamageUpgradeTheStoreHasItNextFrameAndT
     EXPECT_TRUE(Player_Data::_Loaded);
     EXPECT_EQ(M4_Data::Damage(), 15);
     EXPECT_EQ(Player_Data::Shards(), 4500);
+}
+
+// A crosshair's item on the wall, by id; null when the wall has none.
+CrossHair_Item_Info* CrosshairItem(int id) {
+    std::vector<CrossHair_Item_Info*> items;
+    engine::Runtime::Current().scene().FindObjectsOfType(items);
+    for (CrossHair_Item_Info* item : items)
+        if (item->ID_Cross() == id) return item;
+    return nullptr;
+}
+
+TEST_F(ShopStoreRunTest, TheGazeBuysACrosshairWithTheZollarsOfTheStoredGameAndTheStoreKeepsIt) {
+    // A first run makes the account's saved game with Zollars in it (no play earns them), and
+    // shows where the second crosshair of the wall stands.
+    engine::Vector3 eye, crosshair;
+    int price = -1;
+    checks.emplace_back(630, [&] {
+        Player_Data::Zollar(1000);
+        eye = engine::Camera::main()->transform().position();
+        CrossHair_Item_Info* item = CrosshairItem(1);
+        ASSERT_NE(item, nullptr);
+        crosshair = item->transform().position();
+        price = item->crossPrice;
+    });
+    Run("", 11.0);
+    ASSERT_EQ(Stored(saved, "Player_Data", "Zollar"), 1000);
+    ASSERT_GT(price, 0);
+    ASSERT_LE(price, 1000);
+    checks.clear();
+    ResetAll();
+
+    std::string script;
+    double time = 12.0;
+    AppendTurn(script, time, TurnTowards(eye, crosshair));
+    AppendActionTap(script, time);
+    const int endFrame = static_cast<int>((time + 1.0) * 60.0);
+    std::string label;
+    Run(script, endFrame / 60.0, [&] {
+        if (CrossHair_Item_Info* item = CrosshairItem(1)) label = item->priceText->text();
+    });
+    EXPECT_EQ(label, "Got it");
+    EXPECT_EQ(Player_Data::BoughtCrosshairs(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Player_Data::Zollar(), 1000 - price);
+    EXPECT_EQ(Stored(saved, "Player_Data", "Zollar"), 1000 - price);
+    EXPECT_EQ(Stored(saved, "BoughtCrosshairs", "1"), 1);
+
+    ResetAll();
+    Run("", 11.0);
+    EXPECT_EQ(Player_Data::BoughtCrosshairs(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Player_Data::Zollar(), 1000 - price);
 }
 
 }  // namespace
