@@ -7,12 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-
-void MenuBoardKit::GazeOnly(engine::GameObject& board) {
-    std::vector<engine::Graphic*> graphics;
-    board.GetComponentsInChildren<engine::Graphic>(graphics, true);
-    for (engine::Graphic* graphic : graphics) graphic->raycastTarget(false);
-}
+#include "platform/ui/Slider.h"
 
 engine::Canvas* MenuBoardKit::WorldBoard(const std::string& name, engine::Vector3 position, float yaw,
                                          engine::Vector2 size, engine::Color backing) {
@@ -41,6 +36,12 @@ engine::Button* MenuBoardKit::GazeButton(engine::Transform& parent, const std::s
     button->gameObject().AddComponent<engine::BoxCollider>()->size({place.size.x, place.size.y, 8.0f});
     button->gameObject().AddComponent<DisplayInfoText>()->infoText = info;
     return button;
+}
+
+void MenuBoardKit::GazeOnly(engine::GameObject& board) {
+    std::vector<engine::Graphic*> graphics;
+    board.GetComponentsInChildren<engine::Graphic>(graphics, true);
+    for (engine::Graphic* graphic : graphics) graphic->raycastTarget(false);
 }
 
 engine::Slider* MenuBoardKit::Bar(engine::Transform& parent, const std::string& name, const SceneKit::Place& place,

@@ -5,35 +5,43 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 
-// The pieces the menu's boards are made of: boards hung in the world, their texts, and buttons the
-// gaze selects (a collider over the face and the line the info shows).
+namespace engine {
+class Behaviour;
+class Button;
+class Canvas;
+class Slider;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// The menu's world boards: canvases hung at eye height that the gaze reads and selects.
 class MenuBoardKit {
 public:
     static constexpr float kBoardScale = 0.004f;  // world metres per canvas unit
     static constexpr engine::Color kBoardColor{0.12f, 0.14f, 0.18f, 0.95f};
     static constexpr engine::Color kTextColor{0.92f, 0.94f, 0.97f, 1.0f};
 
-    // A place centred in its parent, offset by x, y canvas units.
+    // Centred in the parent at (x, y), of that size.
     static SceneKit::Place At(float x, float y, float width, float height) {
         return {{0.5f, 0.5f}, {x, y}, {width, height}};
     }
-    // A world canvas with a backing, turned by yaw degrees about the vertical.
+    // A world canvas with its backing, turned by yaw degrees to face the player at the origin.
     static engine::Canvas* WorldBoard(const std::string& name, engine::Vector3 position, float yaw, engine::Vector2 size,
                                       engine::Color backing = kBoardColor);
     static engine::Text* BoardText(engine::Transform& parent, const std::string& name, const std::string& text,
                                    const SceneKit::Place& place, int size = 26,
                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A button the gaze selects: a collider over its face and the line the info shows.
     static engine::Button* GazeButton(engine::Transform& parent, const std::string& name, const std::string& label,
                                       const SceneKit::Place& place, engine::Behaviour* target,
                                       const std::string& method, const std::string& info);
     // A bar that shows a value and takes no input.
     static engine::Slider* Bar(engine::Transform& parent, const std::string& name, const SceneKit::Place& place,
                                engine::Color fill);
-    // The boards answer the gaze alone: a touch or a click on them would act on whatever the gaze
+    // The boards answer the gaze alone: a touch or a click on them would press whatever the gaze
     // looked at last.
     static void GazeOnly(engine::GameObject& board);
 };

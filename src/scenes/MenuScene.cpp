@@ -6,13 +6,13 @@
 #include "data/LoadingPannel_Menager.h"
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
-#include "menu/SkillPropertiesValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuGazeHud.h"
 #include "scenes/MenuProgressBoards.h"
 #include "scenes/MenuShopBoards.h"
+#include "scenes/MenuSkillBoards.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -90,9 +90,9 @@ void MenuScene::RegisterPrefabs() {
 void MenuScene::Build(engine::Scene&) {
     engine::GameObject* managers = SceneKit::Object("Scene_Manager");
     auto* sceneManager = managers->AddComponent<Scene_Manager>();
-    SceneKit::Object("Skill Properties")->AddComponent<SkillPropertiesValue>();
     MenuGazeHud::BuildPlayer();
     MenuShopBoards::Build();
+    MenuSkillBoards::Build();
     // The training area fires real weapons.
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
 

@@ -26,10 +26,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using Kit = MenuBoardKit;
 
 namespace {
-
-using Kit = MenuBoardKit;
 
 // The currencies' icon colours and letters: Zollars, Cores, Shards.
 struct CurrencyLook {

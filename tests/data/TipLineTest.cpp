@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 #include "data/TipsOnDemandText.h"
 #include "menu/SkillPropertiesValue.h"
+#include "platform/ui/Text.h"
 #include "platform/core/Engine.h"
 
 using engine::GameObject;
@@ -42,11 +43,13 @@ TEST_F(TipLine, ResetSkillsRefreshesTheMenusBoardWhileItExists) {
     GameObject* boardObject = GameObject::Create("SkillBoard");
     auto* board = boardObject->AddComponent<SkillPropertiesValue>();
     ASSERT_EQ(SkillPropertiesValue::Instance.get(), board);
+    auto* meleeMark = GameObject::Create("MeleeMark")->AddComponent<engine::Text>();
+    board->melee = meleeMark;
     Skill_Data::_meleeDefault[0] = 2;
     board->SkillRefresh();
-    EXPECT_EQ(board->melee, "--");
+    EXPECT_EQ(meleeMark->text(), "--");
     Skill_Data::ResetSkills();
-    EXPECT_EQ(board->melee, "");
+    EXPECT_EQ(meleeMark->text(), "");
 
     engine::Object::Destroy(boardObject);
     RunFor(0.02);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataFixture.h"
+#include "support/FreshDataClasses.h"
 #include "menu/ActivateByTouch.h"
 #include "menu/MenuPointerChange.h"
 #include "menu/MenuRaycasterSelect.h"
@@ -21,10 +22,7 @@ protected:
     ~MenuFixture() override { ResetMenu(); }
 
     static void ResetMenu() {
-        Player_Data::ResetStaticState();
-        WeaponRecords::ForEach([]<class R>() { R::ResetStaticState(); });
-        Utility_MasterClass::ResetStaticState();
-        Scene_Manager::ResetStaticState();
+        ResetEveryDataClass();
         ShopManager::ResetStaticState();
         ActivateByTouch::ResetStaticState();
         MenuPointerChange::ResetStaticState();

@@ -1,8 +1,13 @@
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
+#include "menu/BaseRepair.h"
 #include "menu/DisplayInfoText.h"
+#include "menu/ResetSkills_ShowConfirmation.h"
+#include "menu/SkillPreviewTable.h"
+#include "menu/UpgradeSkills.h"
 #include "menu/WeaponStats1.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
@@ -46,7 +51,9 @@ TEST_F(MenuSceneTest, EveryBoardButtonHasAColliderAndAnInfoTextAndAnswersOnlyThe
         ASSERT_NE(info, nullptr) << object->name();
         EXPECT_FALSE(info->infoText.empty()) << object->name();
     }
-    EXPECT_EQ(buttons, 7 + 9 + 1 + 27);  // the weapons, the nine upgrades, the buy button, the crosshairs
+    // The weapons, the nine upgrades, the buy button; the eleven skills, the three trades and
+    // their boards' eight buttons, the base repair and the supply box's three upgrades; the crosshairs.
+    EXPECT_EQ(buttons, 7 + 9 + 1 + 11 + 3 + 8 + 1 + 3 + 27);
 }
 
 TEST_F(MenuSceneTest, ThePistolsPageIsUpASecondAfterTheMenuOpensWithOneIconPerRow) {
@@ -59,6 +66,52 @@ TEST_F(MenuSceneTest, ThePistolsPageIsUpASecondAfterTheMenuOpensWithOneIconPerRo
         ASSERT_TRUE(*row);
         EXPECT_EQ((*row)->currencyPlaceHolder->childCount(), 1) << (*row)->name();
     }
+}
+
+TEST_F(MenuSceneTest, EachSkillHasOneItemWhoseButtonBuysItsLevel) {
+    std::vector<UpgradeSkills*> items;
+    runtime.scene().FindObjectsOfType(items, true);
+    ASSERT_EQ(items.size(), 11u);
+    std::set<SkillTree> skills;
+    Player_Data::_powerCores_ToSpendDefault = 11;
+    for (UpgradeSkills* item : items) {
+        skills.insert(item->thisSkill);
+        EXPECT_TRUE(item->skillPreview);
+        EXPECT_TRUE(item->sklProps);
+        item->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(SkillPreviewTable::LevelOf(item->thisSkill), 1) << item->name();
+    }
+    EXPECT_EQ(skills.size(), 11u);
+    EXPECT_EQ(Player_Data::PowerCores_ToSpend(), 0);
+}
+
+TEST_F(MenuSceneTest, AConfirmationBoardOpensAtFullSizeAndFoldsAwayWhenTurnedOff) {
+    std::vector<ResetSkills_ShowConfirmation*> trades;
+    runtime.scene().FindObjectsOfType(trades, true);
+    ASSERT_EQ(trades.size(), 3u);
+    for (ResetSkills_ShowConfirmation* trade : trades) {
+        SCOPED_TRACE(trade->name());
+        GameObject* board = trade->confirmationBoard.get();
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->activeSelf());
+        for (int round = 0; round < 2; ++round) {
+            trade->EnableBuyShardsBoard();
+            Frames(30);
+            EXPECT_TRUE(board->activeSelf());
+            EXPECT_FLOAT_EQ(board->transform().Find("Face")->localScale().x, 1.0f);
+            trade->CancelReset();
+            Frames(30);
+            EXPECT_FALSE(board->activeSelf());
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, TheBaseRepairHandsAFreePointEveryFiveSeconds) {
+    auto* repair = engine::FindObjectOfType<BaseRepair>(true);
+    ASSERT_NE(repair, nullptr);
+    EXPECT_FLOAT_EQ(repair->repairOneIncrement, 5.0f);
+    EXPECT_TRUE(repair->paywallRepair);
+    EXPECT_TRUE(repair->timerText);
 }
 
 }  // namespace

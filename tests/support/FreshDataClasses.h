@@ -7,6 +7,8 @@
 #include "data/Utility_MasterClass.h"
 #include "data/WeaponRecords.h"
 #include "menu/ShowUnlockerTier_Manager.h"
+#include "menu/UpgradeSkills.h"
+#include "menu/UpgradeSupplyBox.h"
 
 // Every data class back to what a fresh process has (for test fixtures and fuzz targets).
 inline void ResetEveryDataClass() {
@@ -17,4 +19,6 @@ inline void ResetEveryDataClass() {
     PlayGamesSaveLoad_Data::ResetStaticState();
     Scene_Manager::ResetStaticState();
     ShowUnlockerTier_Manager::ResetStaticState();
+    UpgradeSupplyBox::ResetStaticState();
+    UpgradeSkills::ResetStaticState();
 }
