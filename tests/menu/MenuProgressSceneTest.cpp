@@ -9,6 +9,7 @@
 #include "menu/Unlocker_Menu.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
+#include "support/CaseName.h"
 
 using engine::GameObject;
 
@@ -71,5 +72,43 @@ TEST_F(MenuProgressSceneTest, TheWallSellsEveryCrosshairOfTheMasterListWithTheFi
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->transform().GetChild(0)->gameObject().activeSelf());
 }
+
+TEST_F(MenuProgressSceneTest, AWonTierIsAnnouncedOnTheScreenForFourSeconds) {
+    Open();
+    Player_Data::Tier(3);
+    Frames(2 * 60 + 2);
+    ShowUnlockerTier_Manager* manager = ShowUnlockerTier_Manager::Instance.get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->panelAnimatedTiers->activeSelf());
+    EXPECT_EQ(manager->tier->text(), "Tier 3");
+    Frames(4 * 60 + 2);
+    EXPECT_FALSE(manager->panelAnimatedTiers->activeSelf());
+}
+
+// A tap on the HardCore button (docs/controls.md): the lock over it takes the press until tier 11.
+struct HardCoreCase {
+    const char* name;
+    int tier;
+    const char* tipLine;
+};
+
+class HardCoreLockTest : public MenuProgressSceneTest, public ::testing::WithParamInterface<HardCoreCase> {};
+
+TEST_P(HardCoreLockTest, TheLockTakesThePressUntilTheTierOpensIt) {
+    Player_Data::Tier(GetParam().tier);
+    Open();
+    Frames(60);
+    TakeMessage();
+    Touch(engine::InputEvent::Type::TouchDown, 3, 1147.0f, 547.0f);
+    Frames(1);
+    Touch(engine::InputEvent::Type::TouchUp, 3, 1147.0f, 547.0f);
+    Frames(2);
+    EXPECT_EQ(TakeMessage(), GetParam().tipLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HardCoreLockTest,
+                         ::testing::Values(HardCoreCase{"TierTenIsLocked", 10, ""},
+                                           HardCoreCase{"TierElevenOpens", 11, "Equip a weapon in the weapons loadout"}),
+                         CaseName());
 
 }  // namespace
