@@ -4,22 +4,27 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
+#include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/ZombieKindsScene.h"
+#include "data/SceneNames.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     MenuScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
-    JointedZombiePrefab::Register();
+    ZombiePrefab::Register();
     RewardHud::Register();
+    SkillPrefabs::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
