@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ TEST_P(SkillReset, CostsTenThousandShardsPerCoreAndClosesTheBoard) {
     trade->EnableConfirmationBoard();
     EXPECT_TRUE(trade->confirmationBoard->activeSelf());
     EXPECT_TRUE(Grown());
-    EXPECT_EQ(price->text(), std::to_string(static_cast<long long>(c.cores) * 10000));
+    EXPECT_EQ(price->text(), std::to_string(std::max(0LL, static_cast<long long>(c.cores) * 10000)));
     trade->ResetSkills();
     EXPECT_FALSE(Grown());
     EXPECT_EQ(Player_Data::Shards(), c.shardsAfter);
@@ -86,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"ThreeCoresAnd30000ShardsLeaveNone", 3, 30000, true, 0},
                       ResetCase{"NoCoresResetForFree", 0, 7, true, 7},
                       // 300000 x 10000 wraps to a negative price in 32 bits, which would pay the player.
-                      ResetCase{"APriceBeyond32BitsIsRefused", 300000, INT_MAX, false, INT_MAX}),
+                      ResetCase{"APriceBeyond32BitsIsRefused", 300000, INT_MAX, false, INT_MAX},
+                      // A damaged stored count below 0 never makes a price that pays the player.
+                      ResetCase{"ANegativeStoredCoreCountPaysNothingBack", -3, 100, true, 100}),
     CaseName());
 
 struct CoreCase {
