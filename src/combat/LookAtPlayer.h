@@ -1,12 +1,20 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
-// An ammunition box that a shot picks up. (Only what the bullets use so far; the refill comes
-// with the pick-ups.)
+class AddAmmoHealth;
+
+// The supply box's target: it faces the player, and a shot on it opens the box.
 class LookAtPlayer : public engine::Behaviour {
 public:
+    static constexpr const char* kTag = "Ammo";
+
+    engine::Handle<AddAmmoHealth> addAmmo;
+    engine::Handle<engine::GameObject> exlosion;
+    // A shot has reached it.
     bool givenAmmo = false;
 
-    void GetBullets() { givenAmmo = true; }
+    void Update() override;
+    void GetBullets();
 };

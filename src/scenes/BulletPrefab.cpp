@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Primitive.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/ZombieLayers.h"
 
 void BulletPrefab::Register() { engine::Prefab::Register(kName, &Build); }
 
@@ -25,10 +26,12 @@ engine::GameObject* BulletPrefab::Build() {
     properties->rigidBullet = body;
     properties->trail = trail;
     properties->audioSource = bullet->AddComponent<engine::AudioSource>();
-    // Neither held weapons, radar blips nor what asks to be ignored by rays stop a bullet.
+    // Neither held weapons, radar blips, a zombie's own sensors nor what asks to be ignored by
+    // rays stop a bullet.
     properties->rayLayer = engine::LayerMask(engine::Physics::DefaultRaycastLayers &
                                              ~engine::LayerMask::Bit(PlayerRigPrefab::kWeaponLayer) &
-                                             ~engine::LayerMask::Bit(PlayerRigPrefab::kBlipLayer));
+                                             ~engine::LayerMask::Bit(PlayerRigPrefab::kBlipLayer) &
+                                             ~ZombieLayers::SensorMask());
     properties->bulletImpactHead = {engine::SoundSynth::Hit(), engine::SoundSynth::Gunshot()};
     properties->bulletImpactBody = {engine::SoundSynth::Hit()};
     properties->bulletImpactConcrete = {engine::SoundSynth::ReloadClick()};

@@ -25,6 +25,7 @@
 #include "scenes/FightHudLayout.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillTreeHud.h"
 
 using engine::Color;
 using Spot = FightHudLayout::Spot;
@@ -107,7 +108,8 @@ engine::Slider* Bar(engine::Transform& hud, const std::string& name, const Spot&
     return bar;
 }
 
-void BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script* holder) {
+// Returns the armour bar, which the armour skill fills.
+engine::Slider* BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script* holder) {
     // The health bar reaches 150 so a level-3 heal shows.
     engine::Slider* health = Bar(hud, "Health Bar", FightHudLayout::kHealthBar, kHealthColour, 150.0f);
     engine::Slider* armor = Bar(hud, "Armor Bar", FightHudLayout::kArmorBar, kArmorColour, 100.0f);
@@ -122,6 +124,7 @@ void BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script* holder) {
     radar->raycastTarget(false);
     // The rig's radar camera draws the blips into a texture; the HUD shows it.
     if (holder != nullptr) PlayerRigPrefab::ShowRadarOn(*radar);
+    return armor;
 }
 
 void BuildJoystick(engine::Transform& hud) {
@@ -207,7 +210,7 @@ void BuildTipLine(engine::Transform& hud) {
 engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Fight Hud", 5);
     engine::Transform& hud = canvas->transform();
-    BuildHealthAndRadar(hud, holder);
+    engine::Slider* armor = BuildHealthAndRadar(hud, holder);
     BuildSlotIcons(hud, holder);
     BuildAmmunition(hud);
     BuildJoystick(hud);
@@ -215,6 +218,7 @@ engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
     engine::Image* fire = BuildFireControls(hud);
     BuildCouchPotato(hud, fire);
     BuildTipLine(hud);
+    SkillTreeHud::Build(hud, armor);
     // Last, so the pause menu lies over every control.
     BuildPause(hud);
     return &canvas->gameObject();

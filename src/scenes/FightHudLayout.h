@@ -33,6 +33,19 @@ struct FightHudLayout {
     static constexpr Spot kReticleSlider{{1380.0f, 450.0f}, {300.0f, 50.0f}};
     static constexpr Spot kCrosshair{{960.0f, 540.0f}, {64.0f, 64.0f}};
     static constexpr Spot kTipLine{{960.0f, 160.0f}, {1600.0f, 60.0f}};
+    // The skill buttons, in three columns on the left above the stick: the eleven skills in the
+    // skill tree's order (heal pack, armour, jump, melee, grenade, C4, barricade, tower, bazooka,
+    // turret, nuke), then the supply smoke in the twelfth place.
+    static constexpr int kSkillColumns = 3;
+    static constexpr float kSkillLeft = 90.0f;
+    static constexpr float kSkillTop = 860.0f;
+    static constexpr float kSkillPitch = 120.0f;
+    static constexpr float kSkillSize = 110.0f;
+    static constexpr Spot SkillButton(int index) {
+        return {{kSkillLeft + kSkillPitch * static_cast<float>(index % kSkillColumns),
+                 kSkillTop - kSkillPitch * static_cast<float>(index / kSkillColumns)},
+                {kSkillSize, kSkillSize}};
+    }
     // The pause menu's buttons, over a panel that covers the screen.
     static constexpr Spot kResume{{960.0f, 640.0f}, {420.0f, 90.0f}};
     static constexpr Spot kToMenu{{960.0f, 520.0f}, {420.0f, 90.0f}};

@@ -4,10 +4,12 @@
 #include "platform/core/Engine.h"
 #include "scenes/BulletHolePrefab.h"
 #include "scenes/BulletPrefab.h"
+#include "scenes/ZombieBulletPrefab.h"
 
 void GameObjectPoolPrefab::Register() {
     BulletPrefab::Register();
     BulletHolePrefab::Register();
+    ZombieBulletPrefab::Register();
     engine::Prefab::Register(kName, &Build);
 }
 
@@ -18,5 +20,6 @@ engine::GameObject* GameObjectPoolPrefab::Build() {
     pool->holeAmount = kHoleAmount;
     pool->bulletHole = engine::Prefab(BulletHolePrefab::kName);
     pool->bullet = engine::Prefab(BulletPrefab::kName);
+    pool->zombieBullet = engine::Prefab(ZombieBulletPrefab::kName);
     return object;
 }

@@ -4,9 +4,9 @@ namespace engine {
 class GameObject;
 }
 
-// The scene's bullet and hole pool (tag "GameObjectPool"), for every scene where anything fires.
-// The zombie and portal bullet templates come with the zombies that fire them; until then those
-// pools stay empty.
+// The scene's bullet and hole pool (tag "GameObjectPool"), for every scene where anything fires:
+// the player's bullets, the shooter zombies' bullets and the holes. The portal bullet template
+// comes with the portal; until then that pool stays empty.
 class GameObjectPoolPrefab {
 public:
     static constexpr const char* kName = "GameObjectPool";

@@ -4,10 +4,11 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
+#include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
 
 void GameScenes::RegisterAll() {
@@ -18,8 +19,9 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
-    JointedZombiePrefab::Register();
+    ZombiePrefab::Register();
     RewardHud::Register();
+    SkillPrefabs::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

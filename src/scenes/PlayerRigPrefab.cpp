@@ -4,6 +4,7 @@
 #include "combat/RadarFollowPlayer.h"
 #include "combat/ThePlayerGameObject.h"
 #include "combat/WeaponChange_Script.h"
+#include "combat/WeaponSwayControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
@@ -13,7 +14,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
-#include "scenes/PlainWeaponPrefab.h"
+#include "scenes/FirearmAnimation.h"
+#include "scenes/FirearmPrefabs.h"
 #include "scenes/RadarBlipPrefab.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WeaponHolderAnimation.h"
@@ -86,8 +88,17 @@ engine::Camera* WeaponCamera(GameObject& view) {
     return camera;
 }
 
+// Sways the holder while the player walks; the holder's own animator plays the weapon change.
+GameObject* WeaponSway(GameObject& view) {
+    GameObject* sway = SceneKit::Object("WeaponSway", &view.transform());
+    sway->layer(PlayerRigPrefab::kWeaponLayer);
+    sway->AddComponent<engine::Animator>()->runtimeAnimatorController(FirearmAnimation::Sway());
+    sway->AddComponent<WeaponSwayControl>();
+    return sway;
+}
+
 WeaponChange_Script* WeaponHolder(GameObject& view) {
-    GameObject* object = SceneKit::Object("WeaponHolder", &view.transform());
+    GameObject* object = SceneKit::Object("WeaponHolder", &WeaponSway(view)->transform());
     object->tag(WeaponChange_Script::kTag);
     object->layer(PlayerRigPrefab::kWeaponLayer);
     auto* animator = object->AddComponent<engine::Animator>();
@@ -130,7 +141,7 @@ void Radar(GameObject& root, PlayerRigPrefab::Parts& parts) {
 }  // namespace
 
 void PlayerRigPrefab::Register() {
-    PlainWeaponPrefab::RegisterAll();
+    FirearmPrefabs::RegisterAll();
     RadarBlipPrefab::Register();
     engine::Prefab::Register(kName, &Build);
 }
@@ -147,7 +158,7 @@ GameObject* PlayerRigPrefab::Build() {
     parts.avatar->weaponClipCamera = WeaponCamera(view->gameObject());
     parts.weaponHolder = WeaponHolder(view->gameObject());
     Radar(*root, parts);
-    PlainWeaponPrefab::AddDictionary(*SceneKit::Object("WeaponList", &root->transform()));
+    FirearmPrefabs::AddDictionary(*SceneKit::Object("WeaponList", &root->transform()));
 
     parts.root = root;
     parts.cameraHolder = holder;

@@ -17,7 +17,8 @@ class WeaponChange_Script;
 //   │     ├─ placerPOsition, bazookASpawner
 //   │     └─ mainCamera              pitch and roll
 //   │        ├─ weaponCamera         draws the held weapon over the view
-//   │        └─ WeaponHolder         tag "PlayerWeaponChanger", animator, the three slots
+//   │        └─ WeaponSway           sways the weapons while the player walks
+//   │           └─ WeaponHolder      tag "PlayerWeaponChanger", animator, the three slots
 //   ├─ RadarRig                      follows the player; its camera draws the blips into a texture
 //   └─ WeaponList                    the weapon templates by id
 // The avatar is made before the rig's root, so finding one object by the tag "Player" gives the

@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/PlainWeaponPrefab.h"
+#include "scenes/FirearmPrefabs.h"
 #include "scenes/WeaponHolderAnimation.h"
 
 // The holder with its three slots and animation, the plain weapon templates and the HUD's
@@ -19,8 +19,8 @@ struct HolderScene {
     engine::Handle<engine::Image> icons[3];  // by slot code
 
     void Build(bool withHud = true) {
-        PlainWeaponPrefab::RegisterAll();
-        PlainWeaponPrefab::AddDictionary(*engine::GameObject::Create("Weapon List"));
+        FirearmPrefabs::RegisterAll();
+        FirearmPrefabs::AddDictionary(*engine::GameObject::Create("Weapon List"));
         if (withHud) {
             reserveText = Tagged<engine::Text>("Reserve", WeaponStatus::kAmmoInStockTag);
             clipText = Tagged<engine::Text>("Clip", WeaponStatus::kBulletsInClipTag);

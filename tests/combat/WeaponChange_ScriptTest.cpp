@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "CombatFixture.h"
@@ -85,8 +87,12 @@ TEST_F(WeaponChange_ScriptTest, ASceneWithoutTheHudStillFillsTheSlotsAndReloads)
     held->bulletsInClip = 0;
     held->Reloaded();
     EXPECT_EQ(held->bulletsInClip, held->clipSize);
-    // Once each, not every frame: the icons, and the texts of the weapon held.
-    EXPECT_EQ(warnings.size(), 2u);
+    // Once each, not every frame: the icons, and the texts of the weapon held (the M4's scope
+    // also says once that the scene has no crosshair list).
+    const auto hud = std::count_if(warnings.begin(), warnings.end(),
+                                   [](const std::string& line) { return line.find("crosshair") == std::string::npos; });
+    EXPECT_EQ(hud, 2);
+    EXPECT_LE(warnings.size(), 3u);
 }
 
 TEST_F(WeaponChange_ScriptTest, ChangeRunsThroughTheAnimationAndLeavesExactlyThatSlotActive) {
@@ -234,8 +240,8 @@ TEST_F(WeaponChange_ScriptTest, SimpleSlotFillerFillsWithoutRotationAndRecordsNo
     Player_Data::SecondaryWeaponSlot(1);
     Player_Data::SpareWeaponSlot(6);
     Load(SceneNames::kSinglePlayer, [this] {
-        PlainWeaponPrefab::RegisterAll();
-        PlainWeaponPrefab::AddDictionary(*engine::GameObject::Create("Weapon List"));
+        FirearmPrefabs::RegisterAll();
+        FirearmPrefabs::AddDictionary(*engine::GameObject::Create("Weapon List"));
         engine::GameObject* holder = engine::GameObject::Create("Holder");
         holder->transform().rotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
         auto* filler = holder->AddComponent<PlayerWeaponManger_Script>();

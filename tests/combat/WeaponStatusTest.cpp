@@ -14,10 +14,10 @@ class WeaponStatusTest : public CombatFixture {
 protected:
     void Weapon(const char* sceneName) {
         Load(sceneName, [this] {
-            PlainWeaponPrefab::RegisterAll();
+            FirearmPrefabs::RegisterAll();
             reserveText = HolderScene::Tagged<engine::Text>("Reserve", WeaponStatus::kAmmoInStockTag);
             clipText = HolderScene::Tagged<engine::Text>("Clip", WeaponStatus::kBulletsInClipTag);
-            status = engine::Instantiate(engine::Prefab(PlainWeaponPrefab::Name(4)))->GetComponent<WeaponStatus>();
+            status = engine::Instantiate(engine::Prefab(FirearmPrefabs::Name(4)))->GetComponent<WeaponStatus>();
         });
     }
 

@@ -83,31 +83,35 @@ TEST_F(FightInputScriptTest, OneFightFromLookingToThePause) {
     EXPECT_TRUE(At(3.05f).pressedDown);
     EXPECT_FALSE(At(3.15f).pressedDown);
     EXPECT_FALSE(At(3.3f).aimDownTheScope);
+    // Held from 2.5 s to 3.1 s at the M4's 0.15 s between shots.
     const int spent = kM4Clip - At(3.3f).clip;
-    EXPECT_GE(spent, 5);
+    EXPECT_GE(spent, 4);
+    EXPECT_LE(spent, 5);
     EXPECT_EQ(At(3.3f).reserve, WeaponStatus::kStartingReserve);
 
-    // The reload asks the held weapon, and the clip takes what it lacks from the reserve.
+    // The reload asks the held weapon; its animation's last event refills the clip from the
+    // reserve, 1.1 s in at the M4's reload speed.
     EXPECT_TRUE(At(3.5f).reloadRequested);
-    EXPECT_EQ(At(4.1f).clip, kM4Clip);
-    EXPECT_EQ(At(4.1f).reserve, WeaponStatus::kStartingReserve - spent);
-    EXPECT_FALSE(At(4.1f).reloadRequested);
+    EXPECT_TRUE(At(4.4f).reloadRequested);
+    EXPECT_EQ(At(4.65f).clip, kM4Clip);
+    EXPECT_EQ(At(4.65f).reserve, WeaponStatus::kStartingReserve - spent);
+    EXPECT_FALSE(At(4.65f).reloadRequested);
 
     // A burst, then to the secondary and back through the holder's animation: the clip is full
     // again and the reserve is what it was.
-    const FightSnapshot& beforeChange = At(4.6f);
+    const FightSnapshot& beforeChange = At(5.1f);
     EXPECT_LT(beforeChange.clip, kM4Clip);
     EXPECT_EQ(beforeChange.heldWeapon, kM4);
-    EXPECT_EQ(At(5.7f).heldWeapon, kGlock);
-    const FightSnapshot& back = At(7.0f);
+    EXPECT_EQ(At(6.2f).heldWeapon, kGlock);
+    const FightSnapshot& back = At(7.5f);
     EXPECT_EQ(back.heldWeapon, kM4);
     EXPECT_EQ(back.clip, kM4Clip);
     EXPECT_EQ(back.reserve, beforeChange.reserve);
 
     // The pause stops game time, and a drag then leaves the view where it was.
-    const FightSnapshot& paused = At(7.4f);
+    const FightSnapshot& paused = At(7.85f);
     EXPECT_EQ(paused.timeScale, 0.0f);
-    const FightSnapshot& afterDrag = At(7.9f);
+    const FightSnapshot& afterDrag = At(8.2f);
     EXPECT_EQ(afterDrag.timeScale, 0.0f);
     EXPECT_NEAR(afterDrag.viewYaw, paused.viewYaw, 1e-4f);
     EXPECT_NEAR(afterDrag.viewPitch, paused.viewPitch, 1e-4f);

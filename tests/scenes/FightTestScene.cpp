@@ -1,6 +1,7 @@
 #include "FightTestScene.h"
 
 #include "combat/AimButtonManager.h"
+#include "combat/Firearm.h"
 #include "combat/ShootButtonManager.h"
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Primitive.h"
 #include "scenes/FightHud.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 
@@ -33,10 +35,10 @@ void BuildArena() {
 void Build(engine::Scene&) {
     SceneKit::Object("Scene_Manager")->AddComponent<Scene_Manager>();
     BuildArena();
+    engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
     engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
     FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
     engine::GameObject* judge = SceneKit::Object("Fight Test");
-    judge->AddComponent<StandInFirearm>();
     judge->AddComponent<FightRecorder>();
     FightRecorder::frames.clear();
     FightRecorder::frames.reserve(4096);
@@ -45,26 +47,6 @@ void Build(engine::Scene&) {
 }  // namespace
 
 void FightTestScene::Register() { engine::SceneManager::RegisterScene(kName, Build); }
-
-void StandInFirearm::Update() {
-    WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
-    WeaponStatus* held = holder != nullptr ? holder->GetActiveWeapon() : nullptr;
-    if (held == nullptr) return;
-    const float now = engine::Time::time();
-    if (reloading_ && now >= reloadEnds_) {
-        reloading_->Reloaded();
-        reloading_.Reset();
-    }
-    if (held->reloadPlayerButton && !held->realoading) {
-        held->realoading = true;
-        reloading_ = held;
-        reloadEnds_ = now + kReloadSeconds;
-    }
-    if (ShootButtonManager::pressedDown && !held->realoading && now >= nextShot_ && held->bulletsInClip > 0) {
-        --held->bulletsInClip;
-        nextShot_ = now + kShotInterval;
-    }
-}
 
 void FightRecorder::LateUpdate() {
     FightSnapshot shot;
@@ -77,6 +59,7 @@ void FightRecorder::LateUpdate() {
     if (engine::GameObject* rig = engine::GameObject::Find(PlayerRigPrefab::kName)) {
         PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
         if (parts.viewCamera) {
+            shot.viewFieldOfView = parts.viewCamera->fieldOfView();
             const engine::Vector3 view = parts.viewCamera->transform().eulerAngles();
             shot.viewYaw = view.y;
             shot.viewPitch = SignedAngle(view.x);
@@ -92,6 +75,12 @@ void FightRecorder::LateUpdate() {
         shot.clip = held->bulletsInClip;
         shot.reserve = held->AmmoInStock();
         shot.reloadRequested = held->reloadPlayerButton;
+        shot.reloading = held->realoading;
+        const engine::Transform& weapon = held->transform();
+        shot.weaponLocal = weapon.localPosition();
+        shot.weaponTilt = engine::Quaternion::Angle(weapon.localRotation(), engine::Quaternion::identity());
+        if (const Firearm* firearm = held->GetComponent<Firearm>())
+            shot.scopeOn = firearm->scopeCamera && firearm->scopeCamera->enabled();
     }
     frames.push_back(shot);
 }

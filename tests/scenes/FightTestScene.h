@@ -8,28 +8,12 @@
 
 class WeaponStatus;
 
-// A small fight for the tests: the player's rig, the fight HUD, a floor and a few targets,
+// A small fight for the tests: the player's rig, the bullet pool, the fight HUD, a floor and a few targets,
 // registered under kName by the tests only, to be played headless from an input script.
 class FightTestScene {
 public:
     static constexpr const char* kName = "FightTestScene";
     static void Register();
-};
-
-// Stands in for the firearms until they exist: while the fire button is held the held weapon
-// spends a round every tenth of a second, and a reload asked for by the button runs the reload
-// arithmetic half a second later, as a firearm's reload animation does.
-class StandInFirearm : public engine::Behaviour {
-public:
-    static constexpr float kShotInterval = 0.1f;
-    static constexpr float kReloadSeconds = 0.5f;
-
-    void Update() override;
-
-private:
-    float nextShot_ = 0.0f;
-    float reloadEnds_ = -1.0f;
-    engine::Handle<WeaponStatus> reloading_;
 };
 
 // What the player's side of the fight looks like at each frame, for the tests to read after the run.
@@ -48,6 +32,13 @@ struct FightSnapshot {
     int clip = 0;
     int reserve = 0;
     bool reloadRequested = false;
+    bool reloading = false;
+    // The held weapon's place in its slot, how far its rotation is turned from none (degrees),
+    // and whether its scope camera is on; the view's field of view.
+    engine::Vector3 weaponLocal;
+    float weaponTilt = 0.0f;
+    bool scopeOn = false;
+    float viewFieldOfView = 0.0f;
 };
 
 class FightRecorder : public engine::Behaviour {

@@ -3,6 +3,7 @@
 #include "combat/CombatFixture.h"
 #include "combat/RadarFollowPlayer.h"
 #include "combat/RadarPoint_Script.h"
+#include "combat/WeaponSwayControl.h"
 #include "combat/WeaponListDictionary.h"
 #include "combat/WeaponStatus.h"
 #include "data/SceneNames.h"
@@ -57,7 +58,11 @@ TEST_F(PlayerRigPrefabTest, HierarchyRunsFromTheRootThroughTheHolderAndTheAvatar
     EXPECT_EQ(rig.cameraHolder->parentObject(), rig.root.get());
     EXPECT_EQ(rig.viewCamera->gameObject().parentObject(), &avatar);
     EXPECT_EQ(rig.weaponCamera->gameObject().parentObject(), &rig.viewCamera->gameObject());
-    EXPECT_EQ(HolderObject().parentObject(), &rig.viewCamera->gameObject());
+    // The holder hangs from the view through the sway, which finds the view above it.
+    engine::GameObject* sway = HolderObject().parentObject();
+    ASSERT_NE(sway, nullptr);
+    EXPECT_NE(sway->GetComponent<WeaponSwayControl>(), nullptr);
+    EXPECT_EQ(sway->parentObject(), &rig.viewCamera->gameObject());
     EXPECT_EQ(rig.avatar->PlacerPosition()->parent(), &avatar.transform());
     EXPECT_EQ(rig.avatar->BazookAPosition()->parent(), &avatar.transform());
     EXPECT_NE(avatar.GetComponent<engine::Rigidbody>(), nullptr);

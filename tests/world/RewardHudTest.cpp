@@ -3,7 +3,7 @@
 #include "WorldFixture.h"
 #include "combat/AvatarScene.h"
 #include "data/SceneNames.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "scenes/RewardHud.h"
 #include "world/RewardSystem.h"
 #include "world/Zombie_Manager_Script.h"
@@ -18,7 +18,7 @@ protected:
         Load(SceneNames::kHardCore, [this] {
             avatar.Build();
             RewardHud::Build();
-            engine::GameObject* root = JointedZombiePrefab::Build();
+            engine::GameObject* root = ZombiePrefab::Build(ZombieType::Walker);
             root->transform().position({0.0f, 0.0f, 80.0f});
             zombie = root->GetComponent<Zombie_Manager_Script>();
         });

@@ -5,14 +5,15 @@
 #include "data/SceneNames.h"
 #include "support/CaseName.h"
 #include "world/GearHealth.h"
+#include "world/Walking_13.h"
 
 namespace {
 
 constexpr float kSpeed = 100.0f;
 constexpr int kDamage = 25;
-// Where the stand-in's hips box ends below, and the middle of its helmet.
-constexpr float kFeet = JointedZombiePrefab::kHipsHeight - 0.6f;
-constexpr float kHelmetHeight = JointedZombiePrefab::kHeadHeight + 0.1f;
+// Where the zombie's feet stand, and the middle of its helmet.
+constexpr float kFeet = 0.0f;
+constexpr float kHelmetHeight = ZombiePrefab::kHeadHeight + 0.1f;
 
 // The road of one shot through the real zombie manager and the reward pop-up: pool, bullet,
 // ray, hit rule, kill, reward and the record.
@@ -21,11 +22,15 @@ protected:
     void Range(engine::Vector3 hips) {
         Fight(SceneNames::kHardCore, [this, hips] {
             range.BuildPool(3);
-            // Under the stand-in's feet, so it stands still while a long shot flies.
+            // Under the zombie's feet.
             engine::GameObject* floor = BulletScene::Target("Floor", 0.0f);
             floor->transform().position({0.0f, kFeet - 0.5f, 0.0f});
             floor->GetComponent<engine::BoxCollider>()->size({10.0f, 1.0f, 200.0f});
             zombie = Zombie(hips);
+            // It stands still while a long shot flies.
+            auto* walker = zombie->GetComponent<Walking_13>();
+            walker->enabled(false);
+            walker->hipMnplComponRigidBody->isKinematic(true);
         });
         Frames(1, 0.02);
     }
@@ -41,11 +46,11 @@ protected:
 };
 
 TEST_F(ShotRoadTest, AHeadShotRaisesTheStreakKillsAndPaysScoreTimesStreakIntoTheRecord) {
-    Range({0.0f, JointedZombiePrefab::kHipsHeight, 10.0f});
+    Range({0.0f, ZombiePrefab::kHipsHeight, 10.0f});
     ScoringManager::consecutiveHeadshots = 1;
     Player_Data::syncedPlayer = true;
     const int shards = Player_Data::Shards();
-    Shoot(JointedZombiePrefab::kHeadHeight);
+    Shoot(ZombiePrefab::kHeadHeight);
     EXPECT_EQ(ScoringManager::consecutiveHeadshots, 2);
     EXPECT_TRUE(zombie->alreadyDown);
     EXPECT_EQ(Player_Data::Shards() - shards, ScoringManager::zombieHeadshotScore * 2);
@@ -55,17 +60,17 @@ TEST_F(ShotRoadTest, AHeadShotRaisesTheStreakKillsAndPaysScoreTimesStreakIntoThe
 }
 
 TEST_F(ShotRoadTest, ABodyShotTakesHealth) {
-    Range({0.0f, JointedZombiePrefab::kHipsHeight, 10.0f});
-    Shoot(JointedZombiePrefab::kHipsHeight);
+    Range({0.0f, ZombiePrefab::kHipsHeight, 10.0f});
+    Shoot(ZombiePrefab::kHipsHeight);
     EXPECT_EQ(zombie->zombieHealth, 100 - kDamage);
     EXPECT_FALSE(zombie->alreadyDown);
     EXPECT_EQ(Player_Data::KillCount(), 0);
 }
 
 TEST_F(ShotRoadTest, AHeadShotFromBeyondFiftyUnitsPaysItsDistanceToo) {
-    Range({0.0f, JointedZombiePrefab::kHipsHeight, 60.0f});
+    Range({0.0f, ZombiePrefab::kHipsHeight, 60.0f});
     const int shards = Player_Data::Shards();
-    Shoot(JointedZombiePrefab::kHeadHeight, 0, 90);
+    Shoot(ZombiePrefab::kHeadHeight, 0, 90);
     ASSERT_TRUE(zombie->alreadyDown);
     EXPECT_EQ(Player_Data::Shards() - shards, ScoringManager::zombieHeadshotScore + 60);
 }
@@ -83,8 +88,8 @@ class HelmetRoad : public ShotRoadTest, public ::testing::WithParamInterface<Hel
 
 TEST_P(HelmetRoad, AHelmetWearsOrBreaksByPenetration) {
     const HelmetCase& c = GetParam();
-    // Close, so the shot lands at once: the stand-in's head sags under a helmet put on by hand.
-    Range({0.0f, JointedZombiePrefab::kHipsHeight, 3.0f});
+    // Close, so the shot lands at once.
+    Range({0.0f, ZombiePrefab::kHipsHeight, 3.0f});
     zombie->AddHelmet(25);
     engine::Handle<engine::GameObject> helmet = zombie->helmet;
     ASSERT_TRUE(helmet);

@@ -5,12 +5,12 @@
 #include "WorldFixture.h"
 #include "combat/AvatarScene.h"
 #include "platform/ui/Text.h"
-#include "scenes/JointedZombiePrefab.h"
+#include "scenes/ZombiePrefab.h"
 #include "world/RewardSystem.h"
 #include "world/Zombie_Manager_Script.h"
 
 // A fight with the avatar at the origin, the reward pop-up and the long-shot line; zombies are
-// the jointed stand-ins, placed by the test's builder.
+// the real ragdoll prefabs, placed by the test's builder.
 class ZombieScene : public WorldFixture {
 protected:
     void Fight(const std::string& sceneName, std::function<void()> zombies) {
@@ -28,13 +28,11 @@ protected:
             zombies();
         });
     }
-    // A stand-in zombie whose hips stand at that point.
+    // A zombie of that kind whose hips hang at that point.
     static Zombie_Manager_Script* Zombie(engine::Vector3 hips, ZombieType kind = ZombieType::Walker) {
-        engine::GameObject* root = JointedZombiePrefab::Build();
-        root->transform().position(hips - engine::Vector3{0.0f, JointedZombiePrefab::kHipsHeight, 0.0f});
-        auto* manager = root->GetComponent<Zombie_Manager_Script>();
-        manager->zt = kind;
-        return manager;
+        engine::GameObject* root = ZombiePrefab::Build(kind);
+        root->transform().position(hips - engine::Vector3{0.0f, ZombiePrefab::HipsHeight(kind), 0.0f});
+        return root->GetComponent<Zombie_Manager_Script>();
     }
     // One zombie three units ahead.
     void OneZombie(const std::string& sceneName) {

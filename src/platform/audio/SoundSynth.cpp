@@ -25,14 +25,8 @@ private:
     std::uint32_t state_;
 };
 
-struct Voice {
-    float seconds;
-    float noise;       // share of noise
-    float toneHz;      // start pitch of the tone
-    float toneEndHz;   // end pitch
-    float decay;       // envelope falls by e every 1/decay seconds
-    float lowPass;     // 0..1, higher keeps more high end
-};
+using Voice = SoundSynth::Voice;
+
 
 AudioClipPtr Make(const char* name, const Voice& v, std::uint32_t seed) {
     Noise noise(seed);
@@ -53,6 +47,10 @@ AudioClipPtr Make(const char* name, const Voice& v, std::uint32_t seed) {
 }
 
 }  // namespace
+
+AudioClipPtr SoundSynth::Synthesize(const char* name, const Voice& voice, std::uint32_t seed) {
+    return Make(name, voice, seed);
+}
 
 AudioClipPtr SoundSynth::Gunshot() {
     static const AudioClipPtr clip = Make("gunshot", {0.35f, 0.85f, 180.0f, 60.0f, 14.0f, 0.6f}, 0x6A09E667u);

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Debug lines are for developers tracing a behaviour; the default level leaves them out.
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 // The engine log: one line per message on standard error, filtered by level. Every line is in its
 // printable form (see LogLine): escaped and at most 4 KB.
@@ -14,6 +15,7 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -21,6 +23,7 @@ public:
     // A message made of a label and a text that may be large (a whole saved game): the line is
     // built only when its level is shown, and then from the first 4 KB alone, so no caller ever
     // copies the text to log it.
+    static void Debug(std::string_view label, std::string_view text) { Write(LogLevel::Debug, label, text); }
     static void Info(std::string_view label, std::string_view text) { Write(LogLevel::Info, label, text); }
     static void Warning(std::string_view label, std::string_view text) { Write(LogLevel::Warning, label, text); }
     static void Write(LogLevel level, std::string_view label, std::string_view text);
@@ -28,7 +31,7 @@ public:
 
     static void SetLevel(LogLevel level);
     static LogLevel Level();
-    // Parses "info", "warning" or "error"; false for anything else.
+    // Parses "info", "warning" or "error" (debug lines are for tests and tools that set the level); false for anything else.
     static bool ParseLevel(std::string_view text, LogLevel& out);
     // Replaces standard error as the destination (tests capture lines, in their printable form);
     // an empty sink restores it.

@@ -65,6 +65,29 @@ struct Vector3 {
     }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Turns a's direction toward b's by the share t of the angle between them, and moves the
+    // length linearly: a position swung around the origin. A zero vector goes in a straight line.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t) {
+        const float la = a.magnitude();
+        const float lb = b.magnitude();
+        if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
+        const Vector3 from = a / la;
+        const float cosine = Mathf::Clamp(Dot(from, b / lb), -1.0f, 1.0f);
+        Vector3 axis = Cross(from, b / lb);
+        const float sine = axis.magnitude();
+        // Nearly one direction: the arc is a straight line, and acos has no precision left there.
+        if (sine < 1e-3f) {
+            if (cosine > 0.0f) return LerpUnclamped(a, b, t);
+            // Opposite directions: any axis square to both serves.
+            axis = Normalize(Cross(from, Mathf::Abs(from.x) < 0.9f ? right() : up()));
+        } else {
+            axis /= sine;
+        }
+        const float angle = Mathf::Acos(cosine) * t;
+        const Vector3 direction = from * Mathf::Cos(angle) + Cross(axis, from) * Mathf::Sin(angle);
+        return direction * (la + (lb - la) * t);
+    }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.magnitude();

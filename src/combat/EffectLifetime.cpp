@@ -1,0 +1,3 @@
+#include "combat/EffectLifetime.h"
+
+void EffectLifetime::Start() { engine::Object::Destroy(&gameObject(), seconds); }
