@@ -9,4 +9,6 @@ public:
     static constexpr const char* kLazyMode = "_Scene03";
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
+    // Development: every kind of zombie standing in a row, lit, for a look at them (--scene).
+    static constexpr const char* kZombieKinds = "ZombieKinds";
 };

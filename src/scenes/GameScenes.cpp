@@ -10,11 +10,14 @@
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/ZombieKindsScene.h"
+#include "data/SceneNames.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     MenuScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
