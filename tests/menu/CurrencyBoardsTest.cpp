@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "combat/AddAmmoHealth.h"
 #include "data/Skill_Data.h"
 #include "menu/BaseRepair.h"
 #include "menu/BuyShards.h"
@@ -384,6 +385,14 @@ TEST_F(SupplyBoxTest, ShardsUpgradesLastUntilTheMenuLoadsAgain) {
     Frames(1);
     EXPECT_EQ(UpgradeSupplyBox::ammoCurrentValue, 30);
     EXPECT_EQ(Player_Data::SupplyBoxAmmo(), 30);
+}
+
+TEST_F(SupplyBoxTest, TheFightsSupplyBoxGivesWhatTheBoardLeft) {
+    Build();
+    Player_Data::_shardsDefault = 700;
+    box->UpgradeBaseSupply();
+    EXPECT_EQ(AddAmmoHealth::AmmoGiven(), 30);
+    EXPECT_EQ(AddAmmoHealth::BaseRepair(), 20);
 }
 
 TEST_F(SupplyBoxTest, ThePermanentUpgradeIsSavedAndItsPriceRisesByFive) {
