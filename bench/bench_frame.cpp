@@ -2,6 +2,7 @@
 
 #include "combat/ShootButtonManager.h"
 #include "combat/WeaponChange_Script.h"
+#include "combat/WeaponStatus.h"
 #include "data/Player_Data.h"
 #include "platform/EngineSetup.h"
 #include "platform/anim/Animator.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/Screen.h"
 #include "scenes/FightHud.h"
+#include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "AllocationCount.h"
@@ -211,8 +213,27 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
+// Counts the rounds the held weapon spends, to show the fight's weapon fires; and presses the
+// fire button again whenever a reload let go of it, as a player keeps firing.
+class RoundCounter : public Behaviour {
+public:
+    void Update() override { ShootButtonManager::pressedDown = true; }
+    void LateUpdate() override {
+        WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
+        WeaponStatus* held = holder != nullptr ? holder->GetActiveWeapon() : nullptr;
+        if (held == nullptr) return;
+        if (held->bulletsInClip < lastClip_) rounds += lastClip_ - held->bulletsInClip;
+        lastClip_ = held->bulletsInClip;
+    }
+    long long rounds = 0;
+
+private:
+    int lastClip_ = 0;
+};
+
 // One headless frame of a fight as the game builds it: the player's rig with two weapons, the
-// fight HUD, a floor, one finger walking on the stick and another holding the fire button.
+// bullet pool, the fight HUD, a floor, one finger walking on the stick and another holding the
+// fire button, so the M4 fires, spends its clip and reloads over and over.
 void BM_EngineFrameFight(benchmark::State& state) {
     GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
     Screen::SetSize(1280, 720);
@@ -225,19 +246,31 @@ void BM_EngineFrameFight(benchmark::State& state) {
         GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor");
         floor->transform().localScale({60.0f, 1.0f, 60.0f});
         floor->transform().position({0.0f, -0.5f, 0.0f});
+        Instantiate(Prefab(GameObjectPoolPrefab::kName));
         Instantiate(Prefab(PlayerRigPrefab::kName));
         FightHud::Build(FindObjectOfType<WeaponChange_Script>(true));
+        GameObject::Create("Rounds")->AddComponent<RoundCounter>();
     });
     runtime.LoadSceneNow("BenchFight");
     auto scripted = std::make_unique<ScriptedInputBackend>();
     // Screen pixels of the stick pushed half up and of the fire button (docs/controls.md).
     scripted->Push(InputEvent::Touch(InputEvent::Type::TouchDown, 1, {180, 235}));
     scripted->Push(InputEvent::Touch(InputEvent::Type::TouchDown, 2, {1120, 220}));
+    long long roundsBefore = 0;
     runtime.GetSubsystem<InputSystem>()->SetBackend(std::move(scripted));
     GameObject* rig = GameObject::Find(PlayerRigPrefab::kName);
     PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
     // Past the scene's one-off delayed calls (the re-centre at 0.5 s, the ambient occlusion at 5 s).
-    TimeWarmFrames(state, runtime, 360);
+    RoundCounter* counter = FindObjectOfType<RoundCounter>();
+    runtime.RunFrame(1.0 / 60.0);
+    // Rounds enough for the whole run, so the M4 keeps its rate after every reload.
+    if (WeaponStatus* m4 = WeaponChange_Script::Instance->GetActiveWeapon()) m4->AmmoInStock(1 << 30);
+    for (int i = 0; i < 360; ++i) runtime.RunFrame(1.0 / 60.0);
+    roundsBefore = counter->rounds;
+    TimeWarmFrames(state, runtime, 0);
+    // Rounds per second of game time while timed: the M4 fires, reloads through its animation and fires again.
+    state.counters["rounds_per_second"] = static_cast<double>(counter->rounds - roundsBefore) /
+                                          (static_cast<double>(state.iterations()) / 60.0);
     // Shows the fingers took: the player walked, and the fire button is held.
     state.counters["walked_units"] = parts.cameraHolder->transform().position().magnitude();
     state.counters["fire_held"] = ShootButtonManager::pressedDown ? 1.0 : 0.0;

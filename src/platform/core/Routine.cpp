@@ -1,6 +1,7 @@
 #include "platform/core/Routine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RoutineFramePool.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeAccess.h"
 
@@ -14,6 +15,12 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("A routine ended with an unknown error");
     }
+}
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFramePool::Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RoutineFramePool::Give(frame, size);
 }
 
 namespace {

@@ -25,14 +25,13 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine, const std::
     if (!routine.valid()) return {};
     int slot = TakeSlot(slots_, freeSlots_);
     Record& record = slots_[static_cast<std::size_t>(slot)];
-    record = Record{};
     record.id = ++nextId_;
     record.handle = routine.Take();
     record.owner = Handle<Behaviour>(&owner);
     record.ownerKey = &owner;
-    record.name = name;
+    record.name.assign(name);  // into the buffer a routine of this slot had before
     order_.push_back(slot);
-    slotOfId_[record.id] = slot;
+    slotOfId_.emplace_back(record.id, slot);
     byOwner_[&owner].push_back(slot);
     int id = record.id;
     Resume(record);
@@ -60,9 +59,14 @@ void RoutineScheduler::RequestStop(Record& record) {
     else Finish(record);
 }
 
+int RoutineScheduler::SlotOf(int id) const {
+    auto it = std::lower_bound(slotOfId_.begin(), slotOfId_.end(), id,
+                               [](const std::pair<int, int>& entry, int wanted) { return entry.first < wanted; });
+    return it != slotOfId_.end() && it->first == id ? it->second : -1;
+}
+
 void RoutineScheduler::Stop(int id) {
-    auto it = slotOfId_.find(id);
-    if (it != slotOfId_.end()) RequestStop(slots_[static_cast<std::size_t>(it->second)]);
+    if (int slot = SlotOf(id); slot >= 0) RequestStop(slots_[static_cast<std::size_t>(slot)]);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner, const std::string* name) {
@@ -86,8 +90,8 @@ void RoutineScheduler::Forget(const Behaviour& owner) {
 }
 
 bool RoutineScheduler::Finished(int id) const {
-    auto it = slotOfId_.find(id);
-    return it == slotOfId_.end() || slots_[static_cast<std::size_t>(it->second)].finished;
+    const int slot = SlotOf(id);
+    return slot < 0 || slots_[static_cast<std::size_t>(slot)].finished;
 }
 
 bool RoutineScheduler::Ready(const Record& record, const TimeState& clock, bool fixedPhase) const {
@@ -130,10 +134,17 @@ void RoutineScheduler::Compact() {
             auto it = byOwner_.find(record.ownerKey);
             if (it != byOwner_.end()) std::erase(it->second, slot);
         }
-        slotOfId_.erase(record.id);
+        // Back to a fresh record, keeping the name's buffer for the next routine of this slot.
+        std::string name = std::move(record.name);
         record = Record{};
+        record.name = std::move(name);
+        record.name.clear();
         freeSlots_.push_back(slot);
         return true;
+    });
+    // A freed record's id is 0, so its entry no longer matches.
+    std::erase_if(slotOfId_, [this](const std::pair<int, int>& entry) {
+        return slots_[static_cast<std::size_t>(entry.second)].id != entry.first;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -55,11 +56,15 @@ private:
     bool Ready(const Record& record, const TimeState& clock, bool fixedPhase) const;
     // Frees the records of routines that ended.
     void Compact();
+    // The slot of a routine still on the books; -1 when there is none.
+    int SlotOf(int id) const;
 
     std::deque<Record> slots_;  // stable while a resumed routine starts more
     std::vector<int> freeSlots_;
     std::vector<int> order_;
-    std::unordered_map<int, int> slotOfId_;
+    // (id, slot) in the order of the ids, which only grow: found by halving, and kept without a
+    // node per routine, so starting one allocates nothing once the lists have grown.
+    std::vector<std::pair<int, int>> slotOfId_;
     std::unordered_map<const Behaviour*, std::vector<int>> byOwner_;
     int nextId_ = 0;
     bool anyFinished_ = false;

@@ -29,14 +29,24 @@ ParticleBurst ParticleSystem::EmissionModule::GetBurst(int index) const {
     return index >= 0 && index < burstCount() ? bursts[static_cast<std::size_t>(index)] : ParticleBurst{};
 }
 
+namespace {
+// Every particle system of the object and below it, inactive ones too, parents first; walked in
+// place, so a muzzle flash played at every shot gathers nothing.
+void VisitTree(const GameObject& object, void (ParticleSystem::*action)()) {
+    for (const auto& component : object.components()) {
+        if (!component->alive()) continue;
+        if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) (particles->*action)();
+    }
+    for (int i = 0; i < object.childCount(); ++i) VisitTree(*object.child(i), action);
+}
+}  // namespace
+
 void ParticleSystem::ForEachInTree(bool withChildren, void (ParticleSystem::*action)()) {
     if (!withChildren) {
         (this->*action)();
         return;
     }
-    std::vector<ParticleSystem*> all;
-    gameObject().GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) (p->*action)();
+    VisitTree(gameObject(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) { ForEachInTree(withChildren, &ParticleSystem::StartPlaying); }
