@@ -9,8 +9,11 @@ public:
     static constexpr const char* kLazyMode = "_Scene03";
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
-    // Development: every kind of zombie standing in a row, lit, for a look at them (--scene).
+    // Development scenes, reached only with --scene: every kind of zombie standing in a row, lit,
+    // for a look at them; the stand-alone recoil shooter's range; the bow's range; every skill,
+    // prop and pick-up laid out to look at and try.
     static constexpr const char* kZombieKinds = "ZombieKinds";
-    // For development (--scene): every skill, prop and pick-up laid out to look at and try.
+    static constexpr const char* kRecoilRange = "RecoilRange";
+    static constexpr const char* kBowRange = "BowRange";
     static constexpr const char* kSkillRange = "SkillRange";
 };

@@ -39,7 +39,8 @@ TEST_F(SupplyBoxTest, TwoShotsGiveTheAmmunitionOnceAndTheBoxGoesThreeSecondsLate
     const int before = Reserve();
     target->GetBullets();
     target->GetBullets();
-    EXPECT_EQ(Reserve(), before + Player_Data::SupplyBoxAmmo());
+    EXPECT_EQ(Reserve(), before + AddAmmoHealth::AmmoGiven());
+    EXPECT_GT(AddAmmoHealth::AmmoGiven(), 0);
     EXPECT_TRUE(box->props->activeSelf());
     Frames(1);
     EXPECT_FALSE(box->joint);
