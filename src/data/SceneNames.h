@@ -11,4 +11,6 @@ public:
     static constexpr const char* kHardCore = "_Scene05";
     // Development: every kind of zombie standing in a row, lit, for a look at them (--scene).
     static constexpr const char* kZombieKinds = "ZombieKinds";
+    // Development: the three modes' spawners around the player on one field (--scene).
+    static constexpr const char* kSpawnRange = "SpawnRange";
 };

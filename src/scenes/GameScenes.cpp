@@ -10,6 +10,8 @@
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/SpawnEffectPrefab.h"
+#include "scenes/SpawnRangeScene.h"
 #include "scenes/ZombieKindsScene.h"
 #include "data/SceneNames.h"
 
@@ -18,11 +20,13 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
     MenuScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
     ZombiePrefab::Register();
+    SpawnEffectPrefab::Register();
     RewardHud::Register();
     SkillPrefabs::Register();
 }

@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/Primitive.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -8,6 +11,17 @@ GameObject* SceneKit::Object(const std::string& name, Transform* parent) {
     GameObject* o = GameObject::Create(name);
     if (parent != nullptr) o->transform().SetParent(parent, false);
     return o;
+}
+
+void SceneKit::SunAndFloor(Vector3 sunAngles, float floorSide, Color floorColor) {
+    GameObject* sun = Object("Sun");
+    sun->transform().rotation(Quaternion::Euler(sunAngles));
+    sun->AddComponent<Light>()->intensity(1.2f);
+    GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor", floorColor);
+    floor->tag("Floor");
+    floor->transform().position({0.0f, -0.5f, 0.0f});
+    floor->transform().localScale({floorSide, 1.0f, floorSide});
+    floor->AddComponent<BoxCollider>();
 }
 
 Canvas* SceneKit::ScreenCanvas(const std::string& name, int sortingOrder) {

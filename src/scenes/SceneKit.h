@@ -20,6 +20,8 @@ public:
     };
 
     static engine::GameObject* Object(const std::string& name, engine::Transform* parent = nullptr);
+    // A sun at that angle and a square floor of that side, its top at height 0, that zombies stand on.
+    static void SunAndFloor(engine::Vector3 sunAngles, float floorSide, engine::Color floorColor);
     // A screen canvas scaled from 1920 x 1080.
     static engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder = 0);
     // An empty element placed in its parent.
