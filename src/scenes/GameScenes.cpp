@@ -12,6 +12,7 @@
 #include "scenes/StartUpScene.h"
 #include "scenes/SpawnEffectPrefab.h"
 #include "scenes/SpawnRangeScene.h"
+#include "scenes/TrainingZombiePrefab.h"
 #include "scenes/ZombieKindsScene.h"
 #include "data/SceneNames.h"
 
@@ -29,6 +30,7 @@ void GameScenes::RegisterAll() {
     SpawnEffectPrefab::Register();
     RewardHud::Register();
     SkillPrefabs::Register();
+    TrainingZombiePrefab::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
