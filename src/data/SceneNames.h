@@ -16,4 +16,6 @@ public:
     static constexpr const char* kRecoilRange = "RecoilRange";
     static constexpr const char* kBowRange = "BowRange";
     static constexpr const char* kSkillRange = "SkillRange";
+    // The three modes' spawners around the player on one field.
+    static constexpr const char* kSpawnRange = "SpawnRange";
 };

@@ -7,6 +7,12 @@ void PortalStats::DamagePortal(int damage) {
     damageTaken += damage;
 }
 
+float PortalStats::GetDestroyedPercentage() const {
+    if (portalMaxHealth <= 0) return 0.0f;
+    const float maximum = static_cast<float>(portalMaxHealth);
+    return (maximum - static_cast<float>(portalHealth)) / (maximum / 100.0f);
+}
+
 PortalStats* PortalStats::InMission() {
     if (Instance) {
         missingWarned = false;

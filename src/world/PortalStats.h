@@ -10,11 +10,14 @@ public:
     static inline engine::Handle<PortalStats> Instance;
 
     int portalHealth = 1000;
+    int portalMaxHealth = 1000;
     // Damage taken so far, until the core's own rules exist.
     int damageTaken = 0;
 
     void Awake() override { Instance = this; }
     void DamagePortal(int damage);
+    // How much of the core is gone, in percent of its maximum.
+    float GetDestroyedPercentage() const;
 
     // The portal core of a mission when the scene has one; warns once per missing core otherwise.
     static PortalStats* InMission();
