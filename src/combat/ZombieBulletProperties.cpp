@@ -71,7 +71,10 @@ void ZombieBulletProperties::Update() { ShootReconRaycast(bulletSpeed, bulletDam
 
 void ZombieBulletProperties::ShootReconRaycast(float speed, int damage) {
     const engine::Vector3 forward = transform().forward();
+    // Without a body of its own the bullet carries itself: it flies straight and feels nothing
+    // but its ray, and switching it on and off costs the physics nothing.
     if (rigidBullet) rigidBullet->velocity(forward * speed);
+    else transform().Translate(forward * (speed * engine::Time::deltaTime()), engine::Space::World);
     bulletRaycastShoot = kRayLength;
     // Triggers (the shooter's own sight among them) never stop a bullet.
     if (!engine::Physics::Raycast(transform().position(), forward, testHitplace, bulletRaycastShoot, rayLayer,

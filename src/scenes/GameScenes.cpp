@@ -10,6 +10,7 @@
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/TrainingZombiePrefab.h"
 #include "scenes/ZombieKindsScene.h"
 #include "data/SceneNames.h"
 
@@ -25,6 +26,7 @@ void GameScenes::RegisterAll() {
     ZombiePrefab::Register();
     RewardHud::Register();
     SkillPrefabs::Register();
+    TrainingZombiePrefab::Register();
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

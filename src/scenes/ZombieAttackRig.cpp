@@ -22,12 +22,15 @@ ZombieAttack* ZombieAttackRig::Bite(engine::GameObject& part) {
     return attack;
 }
 
-ShooterShoot* ZombieAttackRig::Shooter(engine::GameObject& root, engine::Transform& chest) {
+ShooterShoot* ZombieAttackRig::Shooter(engine::GameObject& root, engine::Transform& chest, engine::Transform* muzzle) {
     auto* gun = root.AddComponent<ShooterShoot>();
-    engine::GameObject* muzzle = engine::GameObject::Create("Muzzle");
-    muzzle->transform().SetParent(&chest, false);
-    muzzle->transform().localPosition({0.0f, 0.2f, kMuzzleAhead});
-    gun->bulletSpawn = &muzzle->transform();
+    if (muzzle == nullptr) {
+        engine::GameObject* made = engine::GameObject::Create("Muzzle");
+        made->transform().SetParent(&chest, false);
+        made->transform().localPosition({0.0f, 0.2f, kMuzzleAhead});
+        muzzle = &made->transform();
+    }
+    gun->bulletSpawn = muzzle;
 
     engine::GameObject* sight = engine::GameObject::Create("Sight");
     sight->layer(kIgnoreRaycastLayer);

@@ -22,8 +22,9 @@ public:
     // A part that bites the player and breaks props; the part named "Head" also growls. The
     // sounds play from a speaker on the part.
     static ZombieAttack* Bite(engine::GameObject& part);
-    // The gun on the root and a muzzle and a sight on the chest. The sight is a trigger with a
-    // body of its own that follows the chest; it lies on the layer rays ignore, so neither
-    // bullets nor sight rays stop at it.
-    static ShooterShoot* Shooter(engine::GameObject& root, engine::Transform& chest);
+    // The gun on the root and a sight on the chest, with the muzzle given or one made on the
+    // chest. The sight is a trigger with a body of its own that follows the chest; it lies on the
+    // layer rays ignore, so neither bullets nor the walkers' looks stop at it.
+    static ShooterShoot* Shooter(engine::GameObject& root, engine::Transform& chest,
+                                 engine::Transform* muzzle = nullptr);
 };

@@ -5,7 +5,6 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Primitive.h"
 #include "scenes/PlayerRigPrefab.h"
 
@@ -17,10 +16,9 @@ engine::GameObject* ZombieBulletPrefab::Build() {
     engine::GameObject* bullet =
         engine::CreatePrimitive(engine::PrimitiveType::Sphere, kName, {0.45f, 1.0f, 0.3f, 1.0f});
     bullet->transform().localScale({0.08f, 0.08f, 0.16f});
-    auto* body = bullet->AddComponent<engine::Rigidbody>();
-    body->useGravity(false);
+    // No body either: it flies straight by itself, so the pool's bullets coming and going never
+    // touch the physics world.
     auto* properties = bullet->AddComponent<ZombieBulletProperties>();
-    properties->rigidBullet = body;
     properties->audioSource = bullet->AddComponent<engine::AudioSource>();
     properties->rayLayer = engine::LayerMask(engine::Physics::DefaultRaycastLayers &
                                              ~engine::LayerMask::Bit(PlayerRigPrefab::kWeaponLayer) &

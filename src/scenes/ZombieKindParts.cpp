@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Primitive.h"
+#include "scenes/ZombieAttackRig.h"
 #include "scenes/ZombieLayers.h"
 
 namespace {
@@ -19,6 +20,9 @@ engine::GameObject* Shape(engine::PrimitiveType type, const char* name, engine::
 }  // namespace
 
 void ZombieKindParts::Add(ZombieType type, const ZombieParts& parts) {
+    // Every kind bites with its head and its hands.
+    for (engine::GameObject* striker : {parts.head, parts.leftHand, parts.rightHand})
+        if (striker != nullptr) ZombieAttackRig::Bite(*striker);
     switch (type) {
         case ZombieType::Walker: Walker(parts); break;
         case ZombieType::Baller: Baller(parts); break;
@@ -40,6 +44,7 @@ void ZombieKindParts::Shooter(const ZombieParts& parts) {
     engine::GameObject* muzzle = engine::GameObject::Create("Muzzle");
     muzzle->transform().SetParent(&gun->transform(), false);
     muzzle->transform().localPosition({0.0f, 0.0f, 0.55f});
+    ZombieAttackRig::Shooter(*parts.root, parts.chest->transform(), &muzzle->transform());
 }
 
 // The bomb strapped to its chest: shot, it goes off.

@@ -2,5 +2,9 @@
 
 #include "world/AttractPointWalker.h"
 
-// An attract-point walker of the training area. (Declared for the death sequence; its walk comes with the attract-point walkers.)
-class Walking_09 : public AttractPointWalker {};
+// An attract-point walker that follows its own goal's player every frame and takes a trigger
+// ahead for open way; low point, short tear-apart, the standing foot held.
+class Walking_09 : public AttractPointWalker {
+public:
+    Walking_09() : AttractPointWalker(kWalking09Rules) {}
+};

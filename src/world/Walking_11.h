@@ -1,14 +1,10 @@
 #pragma once
 
-#include "platform/core/Handle.h"
-#include "platform/physics/Rigidbody.h"
 #include "world/AttractPointWalker.h"
 
-// An attract-point walker. (Declared for the death sequence and the rocket, which stops its
-// stride; its walk comes with the attract-point walkers.)
+// The attract-point walker of the training area: it walks at the "ZombieTarget" goal's player.
+// (The rocket stops its stride through the shared step and hip forces.)
 class Walking_11 : public AttractPointWalker {
 public:
-    float stepForce = 0.0f;
-    float hipStabilizerForce = 0.0f;
-    engine::Handle<engine::Rigidbody> hipsRigidBody;
+    Walking_11() : AttractPointWalker(kWalking11Rules) {}
 };

@@ -2,29 +2,30 @@
 
 #include "AttackScene.h"
 #include "combat/ZombieBulletProperties.h"
-#include "scenes/ZombieAttackRig.h"
 #include "world/ShooterPlayerDetection.h"
 #include "world/ShooterShoot.h"
 
 namespace {
 
-// A stand-in zombie holding still 10 units ahead of the player with the shooter's gun and sight.
+// The game's shooter 10 units ahead of the player, facing it; it walks on toward the player,
+// who stays in its sight all along.
 class ShooterTest : public AttackScene {
 protected:
     void Shooter() {
         Arena([this] {
-            zombie = Zombie({0.0f, 1.0f, 10.0f}, ZombieType::Shooter);
-            engine::Transform& hips = *zombie->transform().GetChild(0);
-            hips.gameObject().GetComponent<engine::Rigidbody>()->isKinematic(true);
-            // Facing the player, as a walker would.
+            engine::GameObject* floor = BulletScene::Target("Floor", 0.0f);
+            floor->transform().position({0.0f, -0.5f, 0.0f});
+            floor->GetComponent<engine::BoxCollider>()->size({40.0f, 1.0f, 40.0f});
+            zombie = Zombie({0.0f, ZombiePrefab::HipsHeight(ZombieType::Shooter), 10.0f}, ZombieType::Shooter);
             zombie->transform().rotation(engine::Quaternion::LookRotation(engine::Vector3::back()));
-            gun = ZombieAttackRig::Shooter(zombie->gameObject(), hips);
+            gun = zombie->GetComponent<ShooterShoot>();
         });
+        Back();
         first = GameObjectPool_Instantiator::zombieBulletCounter;
     }
     int Shots() const { return GameObjectPool_Instantiator::zombieBulletCounter - first; }
-    void Away() { Avatar().transform().position({0.0f, 0.0f, -60.0f}); }
-    void Back() { Avatar().transform().position({0.0f, 0.0f, 0.0f}); }
+    void Away() { Avatar().transform().position({0.0f, 0.9f, -60.0f}); }
+    void Back() { Avatar().transform().position({0.0f, 0.9f, 0.0f}); }
 
     engine::Handle<ShooterShoot> gun;
     int first = 0;
@@ -87,7 +88,7 @@ TEST_F(ShooterTest, TheAimSpreadsAtMostHalfAUnitAside) {
         // Where the aim line crosses the player's plane z = 0.
         const float t = -from.z / aim.z;
         EXPECT_LE(std::abs(from.x + aim.x * t), ShooterShoot::kSpreadX + 1e-3f);
-        EXPECT_NEAR(from.y + aim.y * t, 0.0f, 0.01f);
+        EXPECT_NEAR(from.y + aim.y * t, 0.9f, 0.01f);
     }
 }
 

@@ -299,11 +299,15 @@ void PhysicsWorld::UpdateAttachments() {
 }
 
 void PhysicsWorld::SortBodies() {
+    // Parents first, so that a child's pose is written after the parent it hangs from; within a
+    // depth, in the order the bodies came. One pass per depth rather than a stable sort, which
+    // takes a buffer from the heap each time a bullet or a ragdoll comes and goes.
     bodiesByDepth_.clear();
-    for (auto& b : bodies_) bodiesByDepth_.push_back(b.get());
-    // Parents first, so that a child's pose is written after the parent it hangs from.
-    std::stable_sort(bodiesByDepth_.begin(), bodiesByDepth_.end(),
-                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    int deepest = 0;
+    for (auto& b : bodies_) deepest = std::max(deepest, b->depth);
+    for (int depth = 0; depth <= deepest; ++depth)
+        for (auto& b : bodies_)
+            if (b->depth == depth) bodiesByDepth_.push_back(b.get());
 }
 
 // Layers changed by code since the last step, and which objects have behaviours to
