@@ -14,6 +14,8 @@ class FightTestScene {
 public:
     static constexpr const char* kName = "FightTestScene";
     static void Register();
+    // The fight's buttons, player and weapon holder keep state between runs: cleared before and after each.
+    static void ResetStaticState();
 };
 
 // What the player's side of the fight looks like at each frame, for the tests to read after the run.
