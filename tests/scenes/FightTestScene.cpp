@@ -16,7 +16,9 @@
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StreakHud.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ void Build(engine::Scene&) {
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
     engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
     FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
+    // The kill pop-up and the streak row, whose start is the start-of-fight reset.
+    RewardHud::Build();
+    StreakHud::Build();
     engine::GameObject* judge = SceneKit::Object("Fight Test");
     judge->AddComponent<FightRecorder>();
     FightRecorder::frames.clear();

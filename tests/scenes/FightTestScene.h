@@ -8,8 +8,9 @@
 
 class WeaponStatus;
 
-// A small fight for the tests: the player's rig, the bullet pool, the fight HUD, a floor and a few targets,
-// registered under kName by the tests only, to be played headless from an input script.
+// A small fight for the tests: the player's rig, the bullet pool, the fight HUD with the kill
+// pop-up and the streak row, a floor and a few targets, registered under kName by the tests
+// only, to be played headless from an input script.
 class FightTestScene {
 public:
     static constexpr const char* kName = "FightTestScene";
