@@ -14,6 +14,7 @@
 #include "platform/fx/TrailRenderer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Primitive.h"
 #include "platform/services/GameServices.h"
@@ -246,6 +247,8 @@ void BM_EngineFrameFight(benchmark::State& state) {
         GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor");
         floor->transform().localScale({60.0f, 1.0f, 60.0f});
         floor->transform().position({0.0f, -0.5f, 0.0f});
+        // The player walks on it rather than falling through.
+        floor->AddComponent<BoxCollider>();
         Instantiate(Prefab(GameObjectPoolPrefab::kName));
         Instantiate(Prefab(PlayerRigPrefab::kName));
         FightHud::Build(FindObjectOfType<WeaponChange_Script>(true));

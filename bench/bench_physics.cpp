@@ -410,7 +410,7 @@ private:
 };
 
 void BM_BulletRagdollStep(benchmark::State& state) { StepDrops<BulletScene>(state); }
-BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BulletRagdollStep)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // 60 ragdolls dropped, stepped until every body sleeps (or 3,000 steps, 60 s of game
 // time): how many steps that takes, and the mean step over the whole settling.

@@ -5,7 +5,7 @@
 
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
-#include "data/Player_Data.h"
+#include "menu/UpgradeSupplyBox.h"
 #include "platform/core/Engine.h"
 
 const engine::MethodTable& AddAmmoHealth::methods() const {
@@ -54,9 +54,9 @@ void AddAmmoHealth::Play(std::size_t clip) {
     if (speaker && clip < cockSound.size()) speaker->PlayOneShot(cockSound[clip]);
 }
 
-int AddAmmoHealth::AmmoGiven() { return Player_Data::SupplyBoxAmmo(); }
+int AddAmmoHealth::AmmoGiven() { return UpgradeSupplyBox::ammoCurrentValue; }
 
-int AddAmmoHealth::BaseRepair() { return Player_Data::SupplyBoxBase(); }
+int AddAmmoHealth::BaseRepair() { return UpgradeSupplyBox::baseCurrentValue; }
 
 int AddAmmoHealth::RepairedBase(int hitPoints, int repair, int startHitPoints) {
     return std::min(hitPoints + repair, startHitPoints);

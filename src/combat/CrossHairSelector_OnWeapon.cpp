@@ -21,8 +21,7 @@ void CrossHairSelector_OnWeapon::Start() {
 }
 
 void CrossHairSelector_OnWeapon::LoadOwnedReticles() {
-    engine::GameObject* master = engine::GameObject::FindWithTag(Reticles_MasterList::kTag);
-    auto* list = master != nullptr ? master->GetComponent<Reticles_MasterList>() : nullptr;
+    Reticles_MasterList* list = Reticles_MasterList::Find();
     if (list == nullptr) {
         engine::Log::Warning("No crosshair list (\"ReticleMasterList\") in this scene; the scope keeps its reticle");
         return;

@@ -9,6 +9,9 @@ public:
     static constexpr const char* kLazyMode = "_Scene03";
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
-    // Development: every kind of zombie standing in a row, lit, for a look at them (--scene).
+    // Development scenes, reached only with --scene: every kind of zombie standing in a row, lit,
+    // for a look at them; the stand-alone recoil shooter's range; the bow's range.
     static constexpr const char* kZombieKinds = "ZombieKinds";
+    static constexpr const char* kRecoilRange = "RecoilRange";
+    static constexpr const char* kBowRange = "BowRange";
 };

@@ -1,11 +1,22 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/fx/SpriteRenderer.h"
 
-// A crosshair item of the crosshair shop; the gaze asks it to show its preview.
-// Only what the gaze uses so far; the crosshair shop fills in the preview.
+// On each crosshair item: fills the shop's preview while the gaze rests on the item, and shows
+// or hides the preview with the gaze.
 class DisplayReticle : public engine::Behaviour {
 public:
-    int previewsShown = 0;
-    void DisplayReticleImage() { ++previewsShown; }
+    engine::Handle<engine::GameObject> reticlePreview;
+    engine::Handle<engine::SpriteRenderer> spriteRendererGObject;
+    int getPrice = 0;
+
+    void Start() override;
+    void Update() override;
+    // The gaze's call while it looks at the item.
+    void DisplayReticleImage();
+
+private:
+    bool previewMissingReported_ = false;
 };

@@ -144,8 +144,10 @@ void MenuRaycasterSelect::SwitchActionWpnControlsButtons(bool actionBtn, const s
 void MenuRaycasterSelect::ActivatableItemDetected(GameObject& poObject) {
     MenuRaycasterImageChange(true);
     // A button without a text gets an empty line and label, never the text of the last one.
+    // Assigned in place: a copy of a long text made every frame the gaze rests on the button would allocate.
     auto* info = poObject.GetComponent<DisplayInfoText>();
-    tempText = info != nullptr ? info->infoText : std::string();
+    if (info != nullptr) tempText = info->infoText;
+    else tempText.clear();
     // The previews follow the button looked at now, so moving straight to another button ends them.
     auto* reticle = poObject.GetComponent<DisplayReticle>();
     Utility_MasterClass::displayReticle = reticle != nullptr;

@@ -1,6 +1,11 @@
 #include "menu/ShopManager.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/Player_Data.h"
+#include "data/Utility_MasterClass.h"
 #include "data/SceneNames.h"
 #include "data/Scene_Manager.h"
 #include "menu/ShopPages.h"
@@ -62,6 +67,24 @@ void ShopManager::AShoppingProperties() {
     if (const ShopOperation* op = ShopOperation::Find(page, property)) RunOperation(*op);
     // The other pages are redrawn by the autosave in the next frame.
     if (page == ShopOperation::PageOf(Sniper_Data::kTable.boardTag)) Sniper_Data::ManageWeaponInfo();
+}
+
+void ShopManager::CrosshairBuy(int ID, int price) {
+    std::vector<int>& owned = Player_Data::BoughtCrosshairs();
+    if (std::find(owned.begin(), owned.end(), ID) != owned.end()) return;
+    // A price below nothing would pay the player for taking the crosshair.
+    if (price < 0) {
+        engine::Log::Warning("CrosshairBuy: crosshair " + std::to_string(ID) + " has a price below 0 and is not sold");
+        return;
+    }
+    if (Player_Data::Zollar() < price) {
+        Utility_MasterClass::SetInfoText(kTooFewZollarsMessage);
+        return;
+    }
+    Player_Data::Zollar(Player_Data::Zollar() - price);
+    std::vector<int> bought = owned;
+    bought.push_back(ID);
+    Player_Data::BoughtCrosshairs(bought);
 }
 
 void ShopManager::RunOperation(const ShopOperation& operation) {

@@ -30,6 +30,9 @@ public:
 
     void AShoppingProperties();
     void BuyWeapon();
+    // Pays a crosshair in Zollars and adds it to the bought ones; an owned one costs nothing again.
+    void CrosshairBuy(int ID, int price);
+    static constexpr const char* kTooFewZollarsMessage = "Not enough Zollars, kindly buy some, Bank is to your right :)";
     // Runs one named operation; the by-name table calls this for every name.
     void RunOperation(const ShopOperation& operation);
 

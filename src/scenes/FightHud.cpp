@@ -9,7 +9,6 @@
 #include "combat/ReticleChanger_Enabler.h"
 #include "combat/ReticleChanger_Slider.h"
 #include "combat/ReticleControl.h"
-#include "combat/Reticles_MasterList.h"
 #include "combat/ShootButtonManager.h"
 #include "combat/ShootControllsActivityManager.h"
 #include "combat/WeaponChange_Script.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "scenes/CrosshairCatalogue.h"
 #include "scenes/FightHudLayout.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
@@ -170,11 +170,8 @@ void BuildReticles(engine::Transform& hud) {
     crosshair->raycastTarget(false);
     crosshair->gameObject().AddComponent<ReticleControl>()->reticle = crosshair;
 
-    // The crosshairs of the shop by id; a name's first letter picks the scope's zoom.
-    auto* list = SceneKit::Object("Reticle Master List", &hud)->AddComponent<Reticles_MasterList>();
-    list->gameObject().tag(Reticles_MasterList::kTag);
-    for (const char* name : {"Red Dot", "Sniper Cross", "Acog Chevron", "Ring Dot", "Sniper Mil-Dot", "Acog Horseshoe"})
-        list->_crosshairList.push_back(engine::Sprite::Create(name, 64, 64));
+    // The crosshairs of the shop by id, which the scopes show.
+    CrosshairCatalogue::Build(&hud);
 }
 
 void BuildPause(engine::Transform& hud) {

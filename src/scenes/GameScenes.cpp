@@ -1,15 +1,18 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/SceneManager.h"
+#include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RecoilRangeScene.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/StreakHud.h"
 #include "scenes/TrainingZombiePrefab.h"
 #include "scenes/ZombieKindsScene.h"
 #include "data/SceneNames.h"
@@ -20,11 +23,16 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     MenuScene::RegisterPrefabs();
+    engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
+    RecoilRangeScene::RegisterPrefabs();
+    engine::SceneManager::RegisterScene(BowRangeScene::kName, BowRangeScene::Build);
+    BowRangeScene::RegisterPrefabs();
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
     ZombiePrefab::Register();
     RewardHud::Register();
+    StreakHud::Register();
     SkillPrefabs::Register();
     TrainingZombiePrefab::Register();
 }

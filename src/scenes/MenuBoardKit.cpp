@@ -7,9 +7,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 engine::Canvas* MenuBoardKit::WorldBoard(const std::string& name, engine::Vector3 position, float yaw,
-                                         engine::Vector2 size) {
+                                         engine::Vector2 size, engine::Color backing) {
     engine::GameObject* o = SceneKit::Object(name);
     auto* canvas = o->AddComponent<engine::Canvas>();
     canvas->renderMode(engine::RenderMode::WorldSpace);
@@ -17,7 +18,7 @@ engine::Canvas* MenuBoardKit::WorldBoard(const std::string& name, engine::Vector
     o->transform().position(position);
     o->transform().rotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
     o->transform().localScale({kBoardScale, kBoardScale, kBoardScale});
-    SceneKit::Panel(o->transform(), name + " Backing", kBoardColor, At(0, 0, size.x, size.y));
+    SceneKit::Panel(o->transform(), name + " Backing", backing, At(0, 0, size.x, size.y));
     return canvas;
 }
 
@@ -41,4 +42,17 @@ void MenuBoardKit::GazeOnly(engine::GameObject& board) {
     std::vector<engine::Graphic*> graphics;
     board.GetComponentsInChildren<engine::Graphic>(graphics, true);
     for (engine::Graphic* graphic : graphics) graphic->raycastTarget(false);
+}
+
+engine::Slider* MenuBoardKit::Bar(engine::Transform& parent, const std::string& name, const SceneKit::Place& place,
+                                  engine::Color fill) {
+    engine::Image* track = SceneKit::Panel(parent, name, engine::Color{0.05f, 0.06f, 0.08f, 1.0f}, place);
+    auto* slider = track->gameObject().AddComponent<engine::Slider>();
+    slider->interactable(false);
+    engine::Image* filled = SceneKit::Panel(track->transform(), "Fill", fill, At(0, 0, 0, 0));
+    auto& rect = engine::RectTransform::Of(filled->gameObject());
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.sizeDelta({0.0f, 0.0f});
+    slider->fillRect(&rect);
+    return slider;
 }

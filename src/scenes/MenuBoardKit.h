@@ -12,6 +12,7 @@ namespace engine {
 class Behaviour;
 class Button;
 class Canvas;
+class Slider;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -28,7 +29,8 @@ public:
         return {{0.5f, 0.5f}, {x, y}, {width, height}};
     }
     // A world canvas with its backing, turned by yaw degrees to face the player at the origin.
-    static engine::Canvas* WorldBoard(const std::string& name, engine::Vector3 position, float yaw, engine::Vector2 size);
+    static engine::Canvas* WorldBoard(const std::string& name, engine::Vector3 position, float yaw, engine::Vector2 size,
+                                      engine::Color backing = kBoardColor);
     static engine::Text* BoardText(engine::Transform& parent, const std::string& name, const std::string& text,
                                    const SceneKit::Place& place, int size = 26,
                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
@@ -36,6 +38,9 @@ public:
     static engine::Button* GazeButton(engine::Transform& parent, const std::string& name, const std::string& label,
                                       const SceneKit::Place& place, engine::Behaviour* target,
                                       const std::string& method, const std::string& info);
+    // A bar that shows a value and takes no input.
+    static engine::Slider* Bar(engine::Transform& parent, const std::string& name, const SceneKit::Place& place,
+                               engine::Color fill);
     // The boards answer the gaze alone: a touch or a click on them would press whatever the gaze
     // looked at last.
     static void GazeOnly(engine::GameObject& board);

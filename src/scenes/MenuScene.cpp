@@ -6,11 +6,11 @@
 #include "data/LoadingPannel_Menager.h"
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
-#include "menu/ShowUnlockerTier_Manager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuGazeHud.h"
+#include "scenes/MenuProgressBoards.h"
 #include "scenes/MenuShopBoards.h"
 #include "scenes/MenuSkillBoards.h"
 #include "scenes/SceneKit.h"
@@ -82,12 +82,14 @@ void BuildSlotIcons(engine::Transform& canvas) {
 
 }  // namespace
 
-void MenuScene::RegisterPrefabs() { MenuShopBoards::RegisterPrefabs(); }
+void MenuScene::RegisterPrefabs() {
+    MenuShopBoards::RegisterPrefabs();
+    MenuProgressBoards::RegisterPrefabs();
+}
 
 void MenuScene::Build(engine::Scene&) {
     engine::GameObject* managers = SceneKit::Object("Scene_Manager");
     auto* sceneManager = managers->AddComponent<Scene_Manager>();
-    SceneKit::Object("ShowUnlockerTier_Manager")->AddComponent<ShowUnlockerTier_Manager>();
     MenuGazeHud::BuildPlayer();
     MenuShopBoards::Build();
     MenuSkillBoards::Build();
@@ -97,6 +99,7 @@ void MenuScene::Build(engine::Scene&) {
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
     SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.93f}, {0.0f, 0.0f}, {1200.0f, 100.0f}}, 80);
     BuildModeButtons(canvas->transform(), sceneManager);
+    MenuProgressBoards::Build(canvas->transform());
     BuildTipLine(canvas->transform());
     MenuGazeHud::BuildScreenParts(canvas->transform());
     BuildSlotIcons(canvas->transform());

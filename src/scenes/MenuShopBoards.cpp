@@ -66,18 +66,6 @@ constexpr std::array<BoardLine, 11> kLines{{
 // The display names of the pages, in page order.
 constexpr std::array<const char*, 7> kWeaponTitles{"Glock", "Double Barrel", "Thompson", "M4", "AK47", "Sniper", "M110"};
 
-engine::Slider* RowSlider(engine::Transform& row, float x, float y) {
-    engine::Image* track = SceneKit::Panel(row, "Value", Color{0.05f, 0.06f, 0.08f, 1.0f}, Kit::At(x, y, 200.0f, 16.0f));
-    auto* slider = track->gameObject().AddComponent<engine::Slider>();
-    slider->interactable(false);
-    engine::Image* fill = SceneKit::Panel(track->transform(), "Fill", Color{0.95f, 0.65f, 0.15f, 1.0f}, Kit::At(0, 0, 0, 0));
-    auto& rect = engine::RectTransform::Of(fill->gameObject());
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta({0.0f, 0.0f});
-    slider->fillRect(&rect);
-    return slider;
-}
-
 void BuildRow(engine::Transform& board, const BoardLine& line, float y, WeaponStats1& stats, ShopManager& shop) {
     GameObject* rowObject = SceneKit::Element(board, line.rowName, Kit::At(0, y, 880.0f, 40.0f));
     auto* row = rowObject->AddComponent<SetValues_script>();
@@ -86,7 +74,7 @@ void BuildRow(engine::Transform& board, const BoardLine& line, float y, WeaponSt
     if (std::string(line.rowName) == "WeaponCost") {
         row->weaponCost = Kit::BoardText(r, "Weapon Price", "", Kit::At(-90, 0, 200, 40), 28);
     } else {
-        row->currentValueSlider = RowSlider(r, -120, 0);
+        row->currentValueSlider = Kit::Bar(r, "Value", Kit::At(-120, 0, 200, 16), Color{0.95f, 0.65f, 0.15f, 1.0f});
         row->maxValueText = Kit::BoardText(r, "Limit", "", Kit::At(40, 0, 110, 40), 24);
         row->upgradeValueText = Kit::BoardText(r, "Step", "", Kit::At(140, 0, 90, 40), 24);
         row->costValueText = Kit::BoardText(r, "Price", "", Kit::At(240, 0, 100, 40), 24);

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Primitive.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -8,6 +10,15 @@ GameObject* SceneKit::Object(const std::string& name, Transform* parent) {
     GameObject* o = GameObject::Create(name);
     if (parent != nullptr) o->transform().SetParent(parent, false);
     return o;
+}
+
+GameObject* SceneKit::Floor(float width, float length, float middleZ) {
+    GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor", {0.3f, 0.34f, 0.3f, 1.0f});
+    floor->tag("Floor");
+    floor->transform().localScale({width, 1.0f, length});
+    floor->transform().position({0.0f, -0.5f, middleZ});
+    floor->AddComponent<BoxCollider>();
+    return floor;
 }
 
 Canvas* SceneKit::ScreenCanvas(const std::string& name, int sortingOrder) {

@@ -20,6 +20,9 @@ public:
     };
 
     static engine::GameObject* Object(const std::string& name, engine::Transform* parent = nullptr);
+    // A solid grey floor tagged "Floor", a unit thick, its top at height 0, its middle at that
+    // point of the ground, width (x) by length (z).
+    static engine::GameObject* Floor(float width, float length, float middleZ);
     // A screen canvas scaled from 1920 x 1080.
     static engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder = 0);
     // An empty element placed in its parent.

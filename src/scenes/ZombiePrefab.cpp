@@ -37,6 +37,7 @@
 // | step trigger radius         | 0.2 + maxSpeed x 0.1 = 1.2 | one swap of the feet each 1.2 units       |
 // | path finder                 | 1 kg, no gravity, drag 2, sphere 0.35, sight 3, spring 60 to the manipulator | runs just ahead, feels props first |
 // | forceStrength / side-step force | 30 / 25 N | pulls it ahead at most 1 unit a second; side-steps it a body's width in a second |
+// | drive while side-stepping  | half at the player, half along the side-step | the body slides along a crate and round its edge in about 2 s; straight at the player it would stay pressed against it |
 // | hand attractors             | 0.55 ahead at shoulder height, limit 300 | the arms reach out ahead |
 // | sleep                       | engine thresholds 0.1 m/s, 0.15 rad/s for 2 s | each fallen body is an island of its own (limbs of different zombies never touch) |
 namespace {

@@ -57,8 +57,13 @@ void DestroyProps::SideStep() {
         avoidProp = false;
         return;
     }
-    forceDIrection = leftTRightF ? engine::Vector3::left() : engine::Vector3::right();
+    forceDIrection = SideStepDirection();
     if (pathFinderRigid) pathFinderRigid->AddForce(forceDIrection * force);
+}
+
+engine::Vector3 DestroyProps::SideStepDirection() const {
+    if (!avoidProp) return engine::Vector3::zero();
+    return leftTRightF ? engine::Vector3::left() : engine::Vector3::right();
 }
 
 void DestroyProps::RemoveIfFlung() {

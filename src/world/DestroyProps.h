@@ -32,6 +32,9 @@ public:
     void OnCollisionStay(const engine::Collision& collision) override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    // The world direction of the side-step under way, or zero when there is none.
+    engine::Vector3 SideStepDirection() const;
+
     // Every body of the path finder and below it goes to sleep.
     void RigidBodySleep();
 

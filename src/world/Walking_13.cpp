@@ -5,10 +5,12 @@
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/SphereCollider.h"
+#include "world/DestroyProps.h"
 
 void Walking_13::Awake() {
     if (hipManipulator) hipMnplComponRigidBody = hipManipulator->GetComponent<engine::Rigidbody>();
     if (pathFinder) pathFinderRigidBody = pathFinder->GetComponent<engine::Rigidbody>();
+    if (pathFinder) pathFinderSteering = pathFinder->GetComponent<DestroyProps>();
     dead = false;
     startRotating = engine::Time::time() + kSecondsBeforeTurning;
     if (head) csForce = head->GetComponent<engine::ConstantForce>();
@@ -24,9 +26,12 @@ void Walking_13::Update() {
 }
 
 // Set, not added: the manipulator walks at exactly its speed whatever pushed it.
+// While the path finder side-steps, the drive leans the same way: half at the player, half
+// along the side-step, so the body slides along the prop and round its edge.
 void Walking_13::Drive(engine::Vector3 target) {
-    const engine::Vector3 toPlayer = target - hipMnplComponRigidBody->position();
-    hipMnplComponRigidBody->velocity(toPlayer.normalized() * movementForce);
+    const engine::Vector3 toPlayer = (target - hipMnplComponRigidBody->position()).normalized();
+    const engine::Vector3 aside = pathFinderSteering ? pathFinderSteering->SideStepDirection() : engine::Vector3::zero();
+    hipMnplComponRigidBody->velocity((toPlayer + aside).normalized() * movementForce);
 }
 
 void Walking_13::Turn(engine::Vector3 target) {

@@ -6,9 +6,13 @@
 #include "platform/physics/ConstantForce.h"
 #include "platform/physics/Rigidbody.h"
 
+class DestroyProps;
+
 // The ragdoll walker of every spawned zombie: it drives the hip manipulator straight at the
 // player, turns it toward the player and holds the head up; the manipulator drags the ragdoll
-// along through its joint.
+// along through its joint. While the path finder side-steps a prop, the drive leans along the
+// side-step: a drive reset straight at the player every frame would hold the body against the
+// prop, whatever the path finder and the feet do.
 class Walking_13 : public engine::Behaviour {
 public:
     static constexpr float kHeadLift = 150.0f;
@@ -29,6 +33,7 @@ public:
     float nextForceLeftRight = 0.0f;  // not used
     int tempSidewayDirection = 1;     // not used
     engine::Handle<engine::ConstantForce> csForce;  // holds the head up
+    engine::Handle<DestroyProps> pathFinderSteering;  // tells when the path finder side-steps
 
     // At creation, so an explosion in the zombie's first frame already finds the bodies.
     void Awake() override;

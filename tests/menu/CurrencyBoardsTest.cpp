@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
 
 #include "MenuFixture.h"
+#include "combat/AddAmmoHealth.h"
 #include "data/Skill_Data.h"
 #include "menu/BaseRepair.h"
 #include "menu/BuyShards.h"
@@ -70,7 +72,7 @@ TEST_P(SkillReset, CostsTenThousandShardsPerCoreAndClosesTheBoard) {
     trade->EnableConfirmationBoard();
     EXPECT_TRUE(trade->confirmationBoard->activeSelf());
     EXPECT_TRUE(Grown());
-    EXPECT_EQ(price->text(), std::to_string(static_cast<long long>(c.cores) * 10000));
+    EXPECT_EQ(price->text(), std::to_string(std::max(0LL, static_cast<long long>(c.cores) * 10000)));
     trade->ResetSkills();
     EXPECT_FALSE(Grown());
     EXPECT_EQ(Player_Data::Shards(), c.shardsAfter);
@@ -86,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"ThreeCoresAnd30000ShardsLeaveNone", 3, 30000, true, 0},
                       ResetCase{"NoCoresResetForFree", 0, 7, true, 7},
                       // 300000 x 10000 wraps to a negative price in 32 bits, which would pay the player.
-                      ResetCase{"APriceBeyond32BitsIsRefused", 300000, INT_MAX, false, INT_MAX}),
+                      ResetCase{"APriceBeyond32BitsIsRefused", 300000, INT_MAX, false, INT_MAX},
+                      // A damaged stored count below 0 never makes a price that pays the player.
+                      ResetCase{"ANegativeStoredCoreCountPaysNothingBack", -3, 100, true, 100}),
     CaseName());
 
 struct CoreCase {
@@ -166,9 +170,19 @@ TEST_F(ConfirmationBoardTest, ASecondPressWhileTheBoardClosesBuysNothingMore) {
     EXPECT_EQ(Player_Data::Zollar(), 899);
 }
 
+enum class Pack { Shards500, Shards2000, Shards5000 };
+
+void Buy(BuyShards& board, Pack pack) {
+    switch (pack) {
+        case Pack::Shards500: board.Buy500Shards(); break;
+        case Pack::Shards2000: board.Buy2000Shards(); break;
+        case Pack::Shards5000: board.Buy5000Shards(); break;
+    }
+}
+
 struct PackCase {
     const char* name;
-    void (BuyShards::*buy)();
+    Pack pack;
     int zollars;
     int shardsAfter;
     int zollarsAfter;
@@ -183,7 +197,7 @@ TEST_P(ShardsPacks, SellForZollarsAndCloseTheBoard) {
     Player_Data::_zollarsDefault = c.zollars;
     trade->EnableBuyShardsBoard();
     EXPECT_TRUE(Grown());
-    (shards->*c.buy)();
+    Buy(*shards, c.pack);
     EXPECT_FALSE(Grown());
     EXPECT_EQ(Player_Data::Shards(), c.shardsAfter);
     EXPECT_EQ(Player_Data::Zollar(), c.zollarsAfter);
@@ -192,11 +206,11 @@ TEST_P(ShardsPacks, SellForZollarsAndCloseTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShardsPacks,
-    ::testing::Values(PackCase{"NoZollarsBuyNo500", &BuyShards::Buy500Shards, 0, 100, 0, BuyShards::kNoZollarsMessage},
-                      PackCase{"OneZollarBuys500", &BuyShards::Buy500Shards, 1, 600, 0, ""},
-                      PackCase{"ThreeZollarsBuy2000", &BuyShards::Buy2000Shards, 4, 2100, 1, ""},
-                      PackCase{"FourZollarsBuyNo5000", &BuyShards::Buy5000Shards, 4, 100, 4, BuyShards::kNoZollarsMessage},
-                      PackCase{"FiveZollarsBuy5000", &BuyShards::Buy5000Shards, 5, 5100, 0, ""}),
+    ::testing::Values(PackCase{"NoZollarsBuyNo500", Pack::Shards500, 0, 100, 0, BuyShards::kNoZollarsMessage},
+                      PackCase{"OneZollarBuys500", Pack::Shards500, 1, 600, 0, ""},
+                      PackCase{"ThreeZollarsBuy2000", Pack::Shards2000, 4, 2100, 1, ""},
+                      PackCase{"FourZollarsBuyNo5000", Pack::Shards5000, 4, 100, 4, BuyShards::kNoZollarsMessage},
+                      PackCase{"FiveZollarsBuy5000", Pack::Shards5000, 5, 5100, 0, ""}),
     CaseName());
 
 // The base-repair board with its paywall, on a clock of 0.1 s frames.
@@ -307,9 +321,19 @@ protected:
     engine::Text* perma = nullptr;
 };
 
+enum class Supply { Ammo, Base, Permanent };
+
+void Upgrade(UpgradeSupplyBox& box, Supply upgrade) {
+    switch (upgrade) {
+        case Supply::Ammo: box.UpgradeAmmoSupply(); break;
+        case Supply::Base: box.UpgradeBaseSupply(); break;
+        case Supply::Permanent: box.PermanentUpgrade(); break;
+    }
+}
+
 struct SupplyCase {
     const char* name;
-    void (UpgradeSupplyBox::*upgrade)();
+    Supply upgrade;
     int shards;
     int zollars;
     int ammoAfter, baseAfter, shardsAfter, zollarsAfter;
@@ -323,7 +347,7 @@ TEST_P(SupplyUpgrades, RaiseTheNextSupplyBoxWhenPaidFor) {
     Build();
     Player_Data::_shardsDefault = c.shards;
     Player_Data::_zollarsDefault = c.zollars;
-    (box->*c.upgrade)();
+    Upgrade(*box, c.upgrade);
     EXPECT_EQ(UpgradeSupplyBox::ammoCurrentValue, c.ammoAfter);
     EXPECT_EQ(UpgradeSupplyBox::baseCurrentValue, c.baseAfter);
     EXPECT_EQ(ammo->text(), std::to_string(c.ammoAfter));
@@ -335,12 +359,12 @@ TEST_P(SupplyUpgrades, RaiseTheNextSupplyBoxWhenPaidFor) {
 // The saved amounts are 30 rounds and 10 base points; the permanent level is 3 (15 Zollars).
 INSTANTIATE_TEST_SUITE_P(
     Cases, SupplyUpgrades,
-    ::testing::Values(SupplyCase{"AmmoFor400ShardsDoesNothing", &UpgradeSupplyBox::UpgradeAmmoSupply, 400, 0, 30, 10, 400, 0},
-                      SupplyCase{"AmmoFor500ShardsAddsFive", &UpgradeSupplyBox::UpgradeAmmoSupply, 500, 0, 35, 10, 0, 0},
-                      SupplyCase{"BaseFor699ShardsDoesNothing", &UpgradeSupplyBox::UpgradeBaseSupply, 699, 0, 30, 10, 699, 0},
-                      SupplyCase{"BaseFor700ShardsAddsTen", &UpgradeSupplyBox::UpgradeBaseSupply, 700, 0, 30, 20, 0, 0},
-                      SupplyCase{"PermanentFor14ZollarsDoesNothing", &UpgradeSupplyBox::PermanentUpgrade, 0, 14, 30, 10, 0, 14},
-                      SupplyCase{"PermanentFor15ZollarsAddsBoth", &UpgradeSupplyBox::PermanentUpgrade, 0, 15, 35, 20, 0, 0}),
+    ::testing::Values(SupplyCase{"AmmoFor400ShardsDoesNothing", Supply::Ammo, 400, 0, 30, 10, 400, 0},
+                      SupplyCase{"AmmoFor500ShardsAddsFive", Supply::Ammo, 500, 0, 35, 10, 0, 0},
+                      SupplyCase{"BaseFor699ShardsDoesNothing", Supply::Base, 699, 0, 30, 10, 699, 0},
+                      SupplyCase{"BaseFor700ShardsAddsTen", Supply::Base, 700, 0, 30, 20, 0, 0},
+                      SupplyCase{"PermanentFor14ZollarsDoesNothing", Supply::Permanent, 0, 14, 30, 10, 0, 14},
+                      SupplyCase{"PermanentFor15ZollarsAddsBoth", Supply::Permanent, 0, 15, 35, 20, 0, 0}),
     CaseName());
 
 TEST_F(SupplyBoxTest, TheBoardTakesTheSavedAmountsWhenItStarts) {
@@ -361,6 +385,14 @@ TEST_F(SupplyBoxTest, ShardsUpgradesLastUntilTheMenuLoadsAgain) {
     Frames(1);
     EXPECT_EQ(UpgradeSupplyBox::ammoCurrentValue, 30);
     EXPECT_EQ(Player_Data::SupplyBoxAmmo(), 30);
+}
+
+TEST_F(SupplyBoxTest, TheFightsSupplyBoxGivesWhatTheBoardLeft) {
+    Build();
+    Player_Data::_shardsDefault = 700;
+    box->UpgradeBaseSupply();
+    EXPECT_EQ(AddAmmoHealth::AmmoGiven(), 30);
+    EXPECT_EQ(AddAmmoHealth::BaseRepair(), 20);
 }
 
 TEST_F(SupplyBoxTest, ThePermanentUpgradeIsSavedAndItsPriceRisesByFive) {

@@ -7,6 +7,7 @@
 #include "menu/EquipperButtonsManager.h"
 #include "menu/InfoSphere_Manager.h"
 #include "menu/PickupableItem.h"
+#include "menu/SetImageReticleCanvas.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Button.h"
@@ -182,10 +183,14 @@ TEST_F(GazeSelectionTest, MovingFromACrosshairStraightToAnotherButtonEndsItsPrev
     GameObject* crosshair = Solid("Crosshair 3", {0, -10, 0});
     crosshair->AddComponent<engine::Button>();
     auto* reticle = crosshair->AddComponent<DisplayReticle>();
+    auto* preview = GameObject::Create("Preview")->AddComponent<SetImageReticleCanvas>();
+    preview->price = GameObject::Create("Preview Price")->AddComponent<engine::Text>();
+    reticle->reticlePreview = &preview->gameObject();
+    reticle->getPrice = 250;
     camera->transform().rotation(engine::Quaternion::LookRotation({0, -1, 0}));
     Frames(1);
     EXPECT_TRUE(Utility_MasterClass::displayReticle);
-    EXPECT_GT(reticle->previewsShown, 0);
+    EXPECT_EQ(preview->price->text(), "Zollars: 250");
     Frame(Gaze::Button);
     EXPECT_FALSE(Utility_MasterClass::displayReticle);
 }

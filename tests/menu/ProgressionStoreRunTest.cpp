@@ -3,6 +3,7 @@
 
 #include "StoreRunFixture.h"
 #include "data/Skill_Data.h"
+#include "menu/CrossHair_Item_Info.h"
 #include "menu/SetSkillAttributes.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -10,13 +11,24 @@
 namespace {
 
 // The menu's progression screens bought from in whole runs: a stored game that holds currencies,
-// purchases made by the gaze and the action button, each saved in the store and loaded again.
+// purchases made by the gaze and the action button (a crosshair with Zollars, a skill level with a
+// portal core), each saved in the store and loaded again.
 class ProgressionStoreRunTest : public StoreRunFixture {
 protected:
-    // The stored game's currencies, given in a first run and saved by the menu's autosave.
+    // The stored game's currencies, given in a first run and saved by the menu's autosave. No play
+    // earns Zollars, so only a stored game can hold them.
     static void GiveCurrencies() {
         Player_Data::_powerCoresDefault = 3;
         Player_Data::PowerCores_ToSpend(3);
+        Player_Data::Zollar(1000);
+    }
+    // A crosshair's item on the wall, by id; null when the wall has none.
+    static CrossHair_Item_Info* CrosshairItem(int id) {
+        std::vector<CrossHair_Item_Info*> items;
+        engine::Runtime::Current().scene().FindObjectsOfType(items);
+        for (CrossHair_Item_Info* item : items)
+            if (item->ID_Cross() == id) return item;
+        return nullptr;
     }
 };
 
@@ -26,11 +38,17 @@ TEST_F(ProgressionStoreRunTest, PurchasesWithStoredCurrenciesAreSavedInTheStoreA
 
     // A first run makes the account's saved game with the currencies, and shows where the view
     // stands and where the buttons are.
+    // The second crosshair of the wall is bought first, with Zollars.
     engine::Vector3 eye;
     std::vector<engine::Vector3> buttons;
+    int crosshairPrice = -1;
     checks.emplace_back(630, [&] {
         GiveCurrencies();
         eye = engine::Camera::main()->transform().position();
+        CrossHair_Item_Info* crosshair = CrosshairItem(1);
+        ASSERT_NE(crosshair, nullptr);
+        buttons.push_back(crosshair->transform().position());
+        crosshairPrice = crosshair->crossPrice;
         for (const std::string& name : presses) {
             engine::GameObject* button = engine::GameObject::Find(name);
             ASSERT_NE(button, nullptr) << name;
@@ -39,7 +57,10 @@ TEST_F(ProgressionStoreRunTest, PurchasesWithStoredCurrenciesAreSavedInTheStoreA
     });
     Run("", 11.0);
     ASSERT_EQ(Stored(saved, "Player_Data", "PowerCores_ToSpend"), 3);
-    ASSERT_EQ(buttons.size(), presses.size());
+    ASSERT_EQ(Stored(saved, "Player_Data", "Zollar"), 1000);
+    ASSERT_EQ(buttons.size(), presses.size() + 1);
+    ASSERT_GT(crosshairPrice, 0);
+    ASSERT_LE(crosshairPrice, 1000);
     checks.clear();
     ResetAll();
 
@@ -66,6 +87,10 @@ TEST_F(ProgressionStoreRunTest, PurchasesWithStoredCurrenciesAreSavedInTheStoreA
     EXPECT_EQ(Stored(saved, "Skill_Data", "Nuke"), 1);
     EXPECT_EQ(Stored(saved, "Player_Data", "PowerCores_ToSpend"), 2);
     EXPECT_EQ(Stored(saved, "Player_Data", "PowerCores"), 3);
+    EXPECT_EQ(Player_Data::BoughtCrosshairs(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Player_Data::Zollar(), 1000 - crosshairPrice);
+    EXPECT_EQ(Stored(saved, "BoughtCrosshairs", "1"), 1);
+    EXPECT_EQ(Stored(saved, "Player_Data", "Zollar"), 1000 - crosshairPrice);
 
     ResetAll();
     Run("", 11.0);
@@ -73,6 +98,8 @@ TEST_F(ProgressionStoreRunTest, PurchasesWithStoredCurrenciesAreSavedInTheStoreA
     EXPECT_EQ(Skill_Data::Nuke(), 1);
     EXPECT_EQ(Player_Data::PowerCores_ToSpend(), 2);
     EXPECT_EQ(Player_Data::PowerCores(), 3);
+    EXPECT_EQ(Player_Data::BoughtCrosshairs(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Player_Data::Zollar(), 1000 - crosshairPrice);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 // The engine's folders from the bottom up (docs/layers.md says why): a folder includes only
 // itself and the folders before it. The platform's own top files come after all of them.
-constexpr std::array<const char*, 14> kPlatformFolders = {
+constexpr std::array<const char*, 15> kPlatformFolders = {
     "math", "text", "core", "json", "services", "window", "gfx",
-    "input", "audio", "anim", "fx", "physics", "ui", "render"};
+    "input", "audio", "anim", "fx", "physics", "archery", "ui", "render"};
 constexpr int kPlatformTop = 100;
 constexpr int kGame = 200;
 constexpr int kScenes = 300;

@@ -28,7 +28,7 @@ class FightInputScriptTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        Reset();
+        FightTestScene::ResetStaticState();
         Player_Data::PrimaryWeaponSlot(kM4);
         Player_Data::SecondaryWeaponSlot(kGlock);
         FightTestScene::Register();
@@ -42,15 +42,8 @@ protected:
     }
     void TearDown() override {
         engine::GameServices::Install(nullptr);
-        Reset();
+        FightTestScene::ResetStaticState();
         DataFixture::TearDown();
-    }
-    static void Reset() {
-        ShootButtonManager::ResetStaticState();
-        AimButtonManager::ResetStaticState();
-        ShootControllsActivityManager::ResetStaticState();
-        ThePlayerGameObject::ResetStaticState();
-        WeaponChange_Script::ResetStaticState();
     }
     // The last frame at or before that time of the run.
     static const FightSnapshot& At(float seconds) {

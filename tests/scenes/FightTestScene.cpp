@@ -3,6 +3,8 @@
 #include "combat/AimButtonManager.h"
 #include "combat/Firearm.h"
 #include "combat/ShootButtonManager.h"
+#include "combat/ThePlayerGameObject.h"
+#include "combat/ShootControllsActivityManager.h"
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
 #include "data/Scene_Manager.h"
@@ -14,7 +16,9 @@
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StreakHud.h"
 
 namespace {
 
@@ -25,6 +29,9 @@ void BuildArena() {
     floor->tag("Floor");
     floor->transform().localScale({60.0f, 1.0f, 60.0f});
     floor->transform().position({0.0f, -0.5f, 0.0f});
+    // A primitive brings no collider: without one the player falls through the floor from
+    // the first step and looks up at its underside.
+    floor->AddComponent<engine::BoxCollider>();
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* target =
             engine::CreatePrimitive(engine::PrimitiveType::Cube, "Target", {0.7f, 0.2f, 0.2f, 1.0f});
@@ -38,6 +45,9 @@ void Build(engine::Scene&) {
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
     engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
     FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
+    // The kill pop-up and the streak row, whose start is the start-of-fight reset.
+    RewardHud::Build();
+    StreakHud::Build();
     engine::GameObject* judge = SceneKit::Object("Fight Test");
     judge->AddComponent<FightRecorder>();
     FightRecorder::frames.clear();
@@ -47,6 +57,14 @@ void Build(engine::Scene&) {
 }  // namespace
 
 void FightTestScene::Register() { engine::SceneManager::RegisterScene(kName, Build); }
+
+void FightTestScene::ResetStaticState() {
+    ShootButtonManager::ResetStaticState();
+    AimButtonManager::ResetStaticState();
+    ShootControllsActivityManager::ResetStaticState();
+    ThePlayerGameObject::ResetStaticState();
+    WeaponChange_Script::ResetStaticState();
+}
 
 void FightRecorder::LateUpdate() {
     FightSnapshot shot;

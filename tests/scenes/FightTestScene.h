@@ -8,12 +8,15 @@
 
 class WeaponStatus;
 
-// A small fight for the tests: the player's rig, the bullet pool, the fight HUD, a floor and a few targets,
-// registered under kName by the tests only, to be played headless from an input script.
+// A small fight for the tests: the player's rig, the bullet pool, the fight HUD with the kill
+// pop-up and the streak row, a floor and a few targets, registered under kName by the tests
+// only, to be played headless from an input script.
 class FightTestScene {
 public:
     static constexpr const char* kName = "FightTestScene";
     static void Register();
+    // The fight's buttons, player and weapon holder keep state between runs: cleared before and after each.
+    static void ResetStaticState();
 };
 
 // What the player's side of the fight looks like at each frame, for the tests to read after the run.

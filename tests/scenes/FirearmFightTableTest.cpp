@@ -54,7 +54,7 @@ class FirearmFightTable : public DataFixture, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        Reset();
+        FightTestScene::ResetStaticState();
         Player_Data::PrimaryWeaponSlot(GetParam().weaponId);
         Player_Data::SecondaryWeaponSlot(GetParam().secondaryId);
         FightTestScene::Register();
@@ -69,15 +69,8 @@ protected:
     }
     void TearDown() override {
         engine::GameServices::Install(nullptr);
-        Reset();
+        FightTestScene::ResetStaticState();
         DataFixture::TearDown();
-    }
-    static void Reset() {
-        ShootButtonManager::ResetStaticState();
-        AimButtonManager::ResetStaticState();
-        ShootControllsActivityManager::ResetStaticState();
-        ThePlayerGameObject::ResetStaticState();
-        WeaponChange_Script::ResetStaticState();
     }
     static const FightSnapshot& At(float seconds) {
         const FightSnapshot* found = &FightRecorder::frames.front();

@@ -33,11 +33,7 @@ class FirearmScreenshot : public DataFixture, public ::testing::WithParamInterfa
 protected:
     void TearDown() override {
         engine::GameServices::Install(nullptr);
-        ShootButtonManager::ResetStaticState();
-        AimButtonManager::ResetStaticState();
-        ShootControllsActivityManager::ResetStaticState();
-        ThePlayerGameObject::ResetStaticState();
-        WeaponChange_Script::ResetStaticState();
+        FightTestScene::ResetStaticState();
         if (driver_) setenv("SDL_VIDEODRIVER", driver_->c_str(), 1);
         else unsetenv("SDL_VIDEODRIVER");
         DataFixture::TearDown();

@@ -2,6 +2,8 @@
 
 #include "ZombieScene.h"
 #include "combat/BulletScene.h"
+#include "combat/ExplodeTheZomberBomb.h"
+#include "combat/GameObjectPool_Instantiator.h"
 #include "data/SceneNames.h"
 #include "support/CaseName.h"
 #include "world/GearHealth.h"
@@ -19,8 +21,8 @@ constexpr float kHelmetHeight = ZombiePrefab::kHeadHeight + 0.1f;
 // ray, hit rule, kill, reward and the record.
 class ShotRoadTest : public ZombieScene {
 protected:
-    void Range(engine::Vector3 hips) {
-        Fight(SceneNames::kHardCore, [this, hips] {
+    void Range(engine::Vector3 hips, const std::function<void()>& more = [] {}) {
+        Fight(SceneNames::kHardCore, [this, hips, more] {
             range.BuildPool(3);
             // Under the zombie's feet.
             engine::GameObject* floor = BulletScene::Target("Floor", 0.0f);
@@ -31,6 +33,7 @@ protected:
             auto* walker = zombie->GetComponent<Walking_13>();
             walker->enabled(false);
             walker->hipMnplComponRigidBody->isKinematic(true);
+            more();
         });
         Frames(1, 0.02);
     }
@@ -73,6 +76,31 @@ TEST_F(ShotRoadTest, AHeadShotFromBeyondFiftyUnitsPaysItsDistanceToo) {
     Shoot(ZombiePrefab::kHeadHeight, 0, 90);
     ASSERT_TRUE(zombie->alreadyDown);
     EXPECT_EQ(Player_Data::Shards() - shards, ScoringManager::zombieHeadshotScore + 60);
+}
+
+TEST_F(ShotRoadTest, ABulletComingRoundAgainHitsTheZombieItsLastFlightHit) {
+    Range({0.0f, ZombiePrefab::kHipsHeight, 10.0f});
+    // Without push, so the zombie stands where every shot finds it.
+    const int shots = GameObjectPool_Instantiator::kPlayerBullets + 1;
+    for (int shot = 0; shot < shots; ++shot) {
+        engine::GameObject* bullet = BulletScene::Fire(kSpeed, 1, 0, 1000.0f, 0.0f);
+        ASSERT_NE(bullet, nullptr);
+        bullet->transform().position({0.0f, ZombiePrefab::kHipsHeight, 0.0f});
+        Frames(12, 0.02);
+    }
+    EXPECT_EQ(zombie->zombieHealth, 100 - shots);
+}
+
+TEST_F(ShotRoadTest, OneShotSetsOffTheBombInFrontOnceAndKillsTheZombieBehind) {
+    engine::Handle<ExplodeTheZomberBomb> bomb;
+    Range({0.0f, ZombiePrefab::kHipsHeight, 10.0f}, [&bomb] {
+        engine::GameObject* box = BulletScene::Target("ZBomb", 5.0f);
+        box->transform().position({0.0f, ZombiePrefab::kHeadHeight, 5.0f});
+        bomb = box->AddComponent<ExplodeTheZomberBomb>();
+    });
+    Shoot(ZombiePrefab::kHeadHeight);
+    EXPECT_EQ(bomb->blasts, 1);
+    EXPECT_TRUE(zombie->alreadyDown);
 }
 
 struct HelmetCase {

@@ -25,9 +25,22 @@ bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y)
 // its constant force, the walker on the root.
 class WalkerDriveTest : public ZombieScene {
 protected:
-    void Build(engine::Vector3 manipulatorAt, float speedBonus = 0.0f) {
+    // With a path finder at pathFinderAt, side-stepping a prop or not.
+    void Build(engine::Vector3 manipulatorAt, float speedBonus = 0.0f, const engine::Vector3* pathFinderAt = nullptr,
+               bool sideStepping = false) {
+        const bool withPathFinder = pathFinderAt != nullptr;
+        const engine::Vector3 finderAt = withPathFinder ? *pathFinderAt : engine::Vector3::zero();
         Fight(SceneNames::kHardCore, [=, this] {
             engine::GameObject* root = engine::GameObject::Create("Zombi");
+            engine::GameObject* finder = nullptr;
+            if (withPathFinder) {
+                finder = engine::GameObject::Create("PathFinder");
+                finder->transform().SetParent(&root->transform(), false);
+                finder->transform().position(finderAt);
+                auto* props = finder->AddComponent<DestroyProps>();
+                props->avoidProp = sideStepping;
+                props->forceTImer = 1000.0f;
+            }
             engine::GameObject* manipulator = engine::GameObject::Create("HipManipulator");
             manipulator->transform().SetParent(&root->transform(), false);
             manipulator->transform().position(manipulatorAt);
@@ -40,6 +53,7 @@ protected:
             auto* walking = root->AddComponent<Walking_13>();
             walking->hipManipulator = manipulator;
             walking->head = head;
+            walking->pathFinder = finder;
             walking->movementForce += speedBonus;
             walker = walking;
         });
@@ -79,6 +93,30 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"OnThePlayerStandsWithoutNaN", {0.0f, 0.0f, 0.0f}, 0.0f, {0.0f, 0.0f, 0.0f}},
                       DriveCase{"ASpawnerSpeedOfThreeMakesFive", {10.0f, 0.0f, 0.0f}, 3.0f, {-5.0f, 0.0f, 0.0f}}),
     CaseName());
+
+// The path finder beside the walker side-steps toward -x (its first prop) or not at all.
+struct SteeringCase {
+    const char* name;
+    bool sideStepping;
+    engine::Vector3 velocity;
+};
+
+class WalkerSteering : public WalkerDriveTest, public ::testing::WithParamInterface<SteeringCase> {};
+
+TEST_P(WalkerSteering, TheDriveLeansAlongTheSideStepOnlyWhileThereIsOne) {
+    const engine::Vector3 pathFinderAt{3.0f, 0.0f, 10.0f};
+    Build({0.0f, 0.0f, 10.0f}, 0.0f, &pathFinderAt, GetParam().sideStepping);
+    Frames(1, 0.02);
+    const engine::Vector3 v = walker->hipMnplComponRigidBody->velocity();
+    EXPECT_NEAR(v.x, GetParam().velocity.x, 1e-4f);
+    EXPECT_NEAR(v.y, GetParam().velocity.y, 1e-4f);
+    EXPECT_NEAR(v.z, GetParam().velocity.z, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalkerSteering,
+                         ::testing::Values(SteeringCase{"SideSteppingAProp", true, {-kDiagonal, 0.0f, -kDiagonal}},
+                                           SteeringCase{"NothingInTheWay", false, {0.0f, 0.0f, -2.0f}}),
+                         CaseName());
 
 TEST_F(WalkerDriveTest, WhileTimeStandsStillItNeitherDrivesNorTurns) {
     Build({0.0f, 0.0f, 10.0f});

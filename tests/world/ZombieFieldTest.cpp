@@ -110,6 +110,45 @@ TEST_F(ZombieFieldTest, AWalkerNeverPassesThroughACrateInItsWayAndStrikesIt) {
     EXPECT_LT(health->health, 100000);
 }
 
+// A crate across the walker's way, off to one side or dead ahead: the path finder strikes it
+// and side-steps, the body follows it round and comes out on the player's side in time.
+struct CrateCase {
+    const char* name;
+    float crateX;  // the walker comes along z from +14 to the player at the origin
+};
+
+class CrateInTheWay : public ZombieFieldTest, public ::testing::WithParamInterface<CrateCase> {};
+
+TEST_P(CrateInTheWay, TheWalkerGetsRoundItToThePlayersSide) {
+    constexpr float kCrateZ = 8.0f;
+    constexpr float kSeconds = 8.0f;
+    const float crateX = GetParam().crateX;
+    Field([this, crateX] {
+        zombie = Zombie({0.0f, 1.0f, 14.0f});
+        Crate({crateX, 0.6f, kCrateZ}, {1.0f, 1.2f, 1.0f});
+    });
+    bool inside = false;
+    bool round = false;
+    float lowest = 100.0f;
+    bool finite = true;
+    for (int i = 0; i < static_cast<int>(kSeconds / kStep) && !round; ++i) {
+        Frames(1, kStep);
+        const engine::Vector3 hips = Hips(*zombie);
+        inside = inside || (std::abs(hips.x - crateX) < 0.5f && std::abs(hips.z - kCrateZ) < 0.5f);
+        round = hips.z < kCrateZ - 1.0f;
+        Limbs(*zombie, lowest, finite);
+    }
+    EXPECT_TRUE(round);
+    EXPECT_FALSE(inside);
+    EXPECT_TRUE(finite);
+    EXPECT_GT(Hips(*zombie).y, 0.6f);  // it walked round, upright, not over the crate
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, CrateInTheWay,
+                         ::testing::Values(CrateCase{"ToTheWalkersLeft", 0.5f}, CrateCase{"DeadAhead", 0.0f},
+                                           CrateCase{"ToTheWalkersRight", -0.5f}),
+                         CaseName());
+
 TEST_F(ZombieFieldTest, AKilledZombieGoesLimpLiesStillAndIsGoneSixSecondsLater) {
     Field([this] { zombie = Zombie({0.0f, 1.0f, 12.0f}); });
     Frames(50, kStep);

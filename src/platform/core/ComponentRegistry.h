@@ -15,9 +15,10 @@ public:
     void Add(T* component) {
         if (!Contains(component)) entries_.emplace_back(component);
     }
+    // Taken out at once: a pooled object switched off and on every shot, in a run that
+    // never takes a snapshot (headless), would otherwise leave an empty entry each time.
     void Remove(const T* component) {
-        for (auto& e : entries_)
-            if (e.get() == component) e.Reset();
+        std::erase_if(entries_, [&](const Handle<T>& e) { return e.get() == component; });
     }
     bool Contains(const T* component) const {
         return std::any_of(entries_.begin(), entries_.end(), [&](const Handle<T>& e) { return e.get() == component; });
@@ -31,6 +32,8 @@ public:
         return snapshot_;
     }
     void Clear() { entries_.clear(); }
+    // Entries held, including destroyed components not yet dropped by a snapshot.
+    std::size_t Held() const { return entries_.size(); }
 
 private:
     std::vector<Handle<T>> entries_;

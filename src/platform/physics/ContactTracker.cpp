@@ -39,6 +39,15 @@ void AddBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    samples_.reserve(kRoomForSamples);
+    current_.reserve(kRoomForPairs);
+    previous_.reserve(kRoomForPairs);
+    exits_.reserve(kRoomForPairs);
+    entering_.reserve(kRoomForPairs);
+    receivers_.reserve(kRoomForReceivers);
+}
+
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
     samples_.clear();
     const int manifolds = dispatcher.getNumManifolds();

@@ -18,6 +18,12 @@ struct ColliderRecord;
 // them with the pairs of the step before.
 class ContactTracker {
 public:
+    // Room for a fight's worth of contacts from the start, so no step grows a list.
+    static constexpr std::size_t kRoomForPairs = 1024;
+    static constexpr std::size_t kRoomForSamples = 4096;
+    static constexpr std::size_t kRoomForReceivers = 64;
+
+    ContactTracker();
     // Reads the touching pairs out of Bullet's contact manifolds after a step.
     void Collect(btCollisionDispatcher& dispatcher);
     // Calls the behaviours: every enter, then every stay, then every exit.

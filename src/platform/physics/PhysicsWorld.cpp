@@ -35,9 +35,25 @@ bool NearlySame(const btTransform& a, const btTransform& b) {
     return std::abs(a.getRotation().dot(b.getRotation())) > 1.0f - tolerance;
 }
 
+// Takes a record out of its list, keeping the list's order.
+template <class T>
+std::unique_ptr<T> TakeRecord(std::vector<std::unique_ptr<T>>& records, const T* record) {
+    auto at = std::find_if(records.begin(), records.end(), [record](const auto& r) { return r.get() == record; });
+    std::unique_ptr<T> taken = std::move(*at);
+    records.erase(at);
+    return taken;
+}
+
 template <class T>
 void EraseRecord(std::vector<std::unique_ptr<T>>& records, const T* record) {
-    records.erase(std::find_if(records.begin(), records.end(), [record](const auto& r) { return r.get() == record; }));
+    TakeRecord(records, record);
+}
+
+// Back to the state of a newly made one, in the same place: only the storage is kept.
+template <class T, class... Args>
+void Remake(T& object, Args&&... args) {
+    std::destroy_at(&object);
+    std::construct_at(&object, std::forward<Args>(args)...);
 }
 
 int Depth(const Transform& t) {
@@ -91,15 +107,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
     if (rigidbody.record_ != nullptr) return;
-    auto record = std::make_unique<BodyRecord>();
+    std::unique_ptr<BodyRecord> record = TakeBodyRecord(rigidbody);
     record->world = this;
     record->rigidbody = &rigidbody;
     record->transformOf = &rigidbody.transform();
     record->order = ++nextOrder_;
     record->tag.body = record.get();
-    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &emptyShape_, btVector3(0, 0, 0));
-    info.m_friction = kFriction;
-    record->body = std::make_unique<btRigidBody>(info);
     record->body->setUserPointer(&record->tag);
     record->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     record->body->setFlags(record->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -111,6 +124,51 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     bodies_.push_back(std::move(record));
     attachmentsDirty_ = true;
     dirty_ = true;
+}
+
+// A spare record if there is one, else a new one; its Bullet body as newly made either way.
+std::unique_ptr<BodyRecord> PhysicsWorld::TakeBodyRecord(const Rigidbody& rigidbody) {
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, &emptyShape_, btVector3(0, 0, 0));
+    info.m_friction = kFriction;
+    if (spareBodies_.empty()) {
+        auto record = std::make_unique<BodyRecord>();
+        record->body = std::make_unique<btRigidBody>(info);
+        return record;
+    }
+    std::unique_ptr<BodyRecord> record = std::move(spareBodies_.back());
+    spareBodies_.pop_back();
+    Remake(*record->body, info);
+    return record;
+}
+
+std::unique_ptr<ColliderRecord> PhysicsWorld::TakeColliderRecord() {
+    if (spareColliders_.empty()) return std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> record = std::move(spareColliders_.back());
+    spareColliders_.pop_back();
+    return record;
+}
+
+// Wiped at once, so nothing of the component that left (its shapes, its place in the
+// scene's transforms, its lists) outlives it; a body's Bullet body and its lists' room stay.
+void PhysicsWorld::KeepSpare(std::unique_ptr<BodyRecord> record) {
+    // The body is out of the world; it lets go of the shape that goes with the record.
+    record->body->setCollisionShape(&emptyShape_);
+    record->body->setUserPointer(nullptr);
+    std::unique_ptr<btRigidBody> body = std::move(record->body);
+    std::vector<ColliderRecord*> solids = std::move(record->solids);
+    std::vector<ColliderRecord*> triggers = std::move(record->triggers);
+    Remake(*record);
+    solids.clear();
+    triggers.clear();
+    record->body = std::move(body);
+    record->solids = std::move(solids);
+    record->triggers = std::move(triggers);
+    spareBodies_.push_back(std::move(record));
+}
+
+void PhysicsWorld::KeepSpare(std::unique_ptr<ColliderRecord> record) {
+    Remake(*record);
+    spareColliders_.push_back(std::move(record));
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -135,14 +193,14 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     if (record->moved) movedBodies_.erase(std::find(movedBodies_.begin(), movedBodies_.end(), record));
     rigidbody.record_ = nullptr;
     bodiesByDepth_.erase(std::remove(bodiesByDepth_.begin(), bodiesByDepth_.end(), record), bodiesByDepth_.end());
-    EraseRecord(bodies_, record);
+    KeepSpare(TakeRecord(bodies_, record));
     attachmentsDirty_ = true;
     dirty_ = true;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.record_ != nullptr) return;
-    auto record = std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> record = TakeColliderRecord();
     record->world = this;
     record->collider = &collider;
     record->transformOf = &collider.transform();
@@ -170,7 +228,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (record->inWorld) world_->removeCollisionObject(record->object.get());
     if (record->moved) movedColliders_.erase(std::find(movedColliders_.begin(), movedColliders_.end(), record));
     collider.record_ = nullptr;
-    EraseRecord(colliders_, record);
+    KeepSpare(TakeRecord(colliders_, record));
     dirty_ = true;
 }
 

@@ -90,6 +90,10 @@ private:
     void TakeOutOfWorld(BodyRecord& record);
     void RemoveConstraint(JointRecord& record, bool destroy);
     void SortBodies();
+    std::unique_ptr<BodyRecord> TakeBodyRecord(const Rigidbody& rigidbody);
+    std::unique_ptr<ColliderRecord> TakeColliderRecord();
+    void KeepSpare(std::unique_ptr<BodyRecord> record);
+    void KeepSpare(std::unique_ptr<ColliderRecord> record);
     void PrepareStep(float fixedDeltaTime);
     void ApplyConstantForces();
     void BreakJoints();
@@ -116,6 +120,10 @@ private:
     std::vector<BodyRecord*> movedBodies_;
     std::vector<ColliderRecord*> movedColliders_;
     std::vector<ColliderRecord*> queryScratch_;
+    // Records of components that left, wiped and kept for the next ones to join, so that
+    // a pooled object going back into the world (a bullet) makes no new records.
+    std::vector<std::unique_ptr<BodyRecord>> spareBodies_;
+    std::vector<std::unique_ptr<ColliderRecord>> spareColliders_;
 
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t nextOrder_ = 0;

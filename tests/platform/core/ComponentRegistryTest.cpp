@@ -27,4 +27,20 @@ TEST(ComponentRegistryTest, KeepsEnableOrderAndDropsWhatIsGone) {
     EXPECT_EQ(registry.Snapshot(), (std::vector<Steppable*>{a}));
 }
 
+// A pooled object goes off and on with every shot; nothing piles up between snapshots.
+TEST(ComponentRegistryTest, SwitchingOffAndOnLeavesOneEntryWithoutASnapshot) {
+    Runtime runtime;
+    ComponentRegistry<Steppable> registry;
+    auto* a = GameObject::Create("a")->AddComponent<Steppable>();
+    auto* b = GameObject::Create("b")->AddComponent<Steppable>();
+    registry.Add(a);
+    registry.Add(b);
+    for (int i = 0; i < 1000; ++i) {
+        registry.Remove(a);
+        registry.Add(a);
+    }
+    EXPECT_EQ(registry.Held(), 2u);
+    EXPECT_EQ(registry.Snapshot(), (std::vector<Steppable*>{b, a}));
+}
+
 }  // namespace
