@@ -14,4 +14,6 @@ public:
     static constexpr const char* kZombieKinds = "ZombieKinds";
     static constexpr const char* kRecoilRange = "RecoilRange";
     static constexpr const char* kBowRange = "BowRange";
+    // Development: the three modes' spawners around the player on one field (--scene).
+    static constexpr const char* kSpawnRange = "SpawnRange";
 };

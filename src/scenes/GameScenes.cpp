@@ -14,6 +14,8 @@
 #include "scenes/StartUpScene.h"
 #include "scenes/StreakHud.h"
 #include "scenes/TrainingZombiePrefab.h"
+#include "scenes/SpawnEffectPrefab.h"
+#include "scenes/SpawnRangeScene.h"
 #include "scenes/ZombieKindsScene.h"
 #include "data/SceneNames.h"
 
@@ -22,6 +24,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
@@ -31,6 +34,7 @@ void GameScenes::RegisterAll() {
     FightHud::Register();
     GameObjectPoolPrefab::Register();
     ZombiePrefab::Register();
+    SpawnEffectPrefab::Register();
     RewardHud::Register();
     StreakHud::Register();
     SkillPrefabs::Register();

@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/Primitive.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,6 +20,17 @@ GameObject* SceneKit::Floor(float width, float length, float middleZ) {
     floor->transform().position({0.0f, -0.5f, middleZ});
     floor->AddComponent<BoxCollider>();
     return floor;
+}
+
+void SceneKit::SunAndFloor(Vector3 sunAngles, float floorSide, Color floorColor) {
+    GameObject* sun = Object("Sun");
+    sun->transform().rotation(Quaternion::Euler(sunAngles));
+    sun->AddComponent<Light>()->intensity(1.2f);
+    GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor", floorColor);
+    floor->tag("Floor");
+    floor->transform().position({0.0f, -0.5f, 0.0f});
+    floor->transform().localScale({floorSide, 1.0f, floorSide});
+    floor->AddComponent<BoxCollider>();
 }
 
 Canvas* SceneKit::ScreenCanvas(const std::string& name, int sortingOrder) {

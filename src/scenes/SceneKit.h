@@ -23,6 +23,8 @@ public:
     // A solid grey floor tagged "Floor", a unit thick, its top at height 0, its middle at that
     // point of the ground, width (x) by length (z).
     static engine::GameObject* Floor(float width, float length, float middleZ);
+    // A sun at that angle and a square floor of that side, its top at height 0, that zombies stand on.
+    static void SunAndFloor(engine::Vector3 sunAngles, float floorSide, engine::Color floorColor);
     // A screen canvas scaled from 1920 x 1080.
     static engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder = 0);
     // An empty element placed in its parent.
