@@ -11,6 +11,8 @@
 #include "scenes/RecoilRangeScene.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
+#include "scenes/SkillRangeScene.h"
+#include "data/SceneNames.h"
 #include "scenes/StartUpScene.h"
 #include "scenes/StreakHud.h"
 #include "scenes/TrainingZombiePrefab.h"
@@ -38,6 +40,7 @@ void GameScenes::RegisterAll() {
     RewardHud::Register();
     StreakHud::Register();
     SkillPrefabs::Register();
+    engine::SceneManager::RegisterScene(SceneNames::kSkillRange, SkillRangeScene::Build);
     TrainingZombiePrefab::Register();
 }
 
