@@ -97,10 +97,8 @@ TEST_F(MissionSpawnerTest, TierSixTicksEveryFrameUpToTheAliveCapWithoutAPortalCo
 
 TEST_F(MissionSpawnerTest, CoreDamageRaisesTheLevelOneThresholdPerSpawn) {
     Player_Data::Tier(1);
-    Mission(30, 25.0f, [] {
-        auto* core = engine::GameObject::Create("Core")->AddComponent<PortalStats>();
-        core->portalHealth = 50;  // 95 % destroyed
-    });
+    Mission(30, 25.0f, [] { engine::GameObject::Create("Core")->AddComponent<PortalStats>(); });
+    PortalStats::Instance->DamagePortal(950);  // 95 % destroyed
     std::vector<float> thresholds;
     std::vector<int> levels;
     for (int i = 0; i < 7; ++i) {
