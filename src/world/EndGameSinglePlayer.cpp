@@ -1,5 +1,7 @@
 #include "world/EndGameSinglePlayer.h"
 
+#include <string>
+
 #include "combat/ExplodeTheZomberBomb.h"
 #include "combat/ThePlayerGameObject.h"
 #include "data/Player_Data.h"
@@ -118,4 +120,13 @@ void EndGameSinglePlayer::StrikeAbsentPlayer() {
 void EndGameSinglePlayer::ShowHitPoints() {
     if (baseHitPOints > 0 && baseHealthSlider) baseHealthSlider->value(static_cast<float>(baseHitPOints));
     if (baseHitPOints <= 0 && baseHealthSlider) baseHealthSlider->value(0.0f);
+}
+
+engine::Routine EndGameSinglePlayer::CountDownTimer() {
+    while (timer > 0.0f) {
+        timer -= kCountdownStep;
+        if (countDownText) countDownText->text(std::to_string(static_cast<int>(timer)));
+        if (coundownTimer) coundownTimer->fillAmount(CountdownFill(timer, startTimer));
+        co_await engine::WaitForSeconds{kCountdownStep};
+    }
 }

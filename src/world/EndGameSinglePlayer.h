@@ -4,7 +4,10 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 class Zombie_Manager_Script;
 
@@ -37,11 +40,21 @@ public:
     bool baseDestroyed = false;
     // Seconds until the rescue arrives; the landing zone reads it.
     float timer = 0.0f;
+    // The rescue countdown's dial and seconds; startTimer is the value it counts down from.
+    engine::Handle<engine::Image> coundownTimer;
+    engine::Handle<engine::Text> countDownText;
+    float startTimer = 0.0f;
+    static constexpr float kCountdownStep = 0.1f;
 
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+    // Counts timer down to 0, showing the whole seconds left and the share of the wait still to go.
+    engine::Routine CountDownTimer();
+    // The dial's fill: empty when no start value was ever given, rather than a division by zero.
+    static float CountdownFill(float left, float start) { return start > 0.0f ? left / start : 0.0f; }
 
     static int HitPointsAt(int tier) { return tier == 0 ? kTierZeroHitPoints : tier * kHitPointsPerTier; }
     // What the menu's repair board charges for: the hit points lost, counted from 0 at worst.

@@ -25,21 +25,13 @@ void Zome_Manager::OnTriggerEnter(engine::Collider& other) { ZoneColliders::Add(
 void Zome_Manager::OnTriggerExit(engine::Collider& other) { ZoneColliders::Remove(coliders, other); }
 
 bool Zome_Manager::CheckColliders() {
-    for (std::size_t i = 0; i < coliders.size();) {
-        engine::Collider* collider = coliders[i].get();
-        if (!collider) {
-            coliders.erase(coliders.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        engine::GameObject& root = ZoneColliders::RootOf(*collider);
+    return ZoneColliders::Walk(coliders, [this](engine::Collider& collider) {
+        engine::GameObject& root = ZoneColliders::RootOf(collider);
         auto* zombie = root.GetComponent<Zombie_Manager_Script>();
-        if (root.CompareTag(Zombie_Manager_Script::kRootTag) && zombie && !zombie->alreadyDown) {
-            movementSpeed = kPushSpeed;
-            return true;
-        }
-        ++i;
-    }
-    return false;
+        if (!root.CompareTag(Zombie_Manager_Script::kRootTag) || !zombie || zombie->alreadyDown) return false;
+        movementSpeed = kPushSpeed;
+        return true;
+    });
 }
 
 void Zome_Manager::Update() {

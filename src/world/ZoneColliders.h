@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -21,6 +22,20 @@ struct ZoneColliders {
                 return;
             }
         }
+    }
+    // Walks the list in order, dropping the colliders that are gone; stops where visit says so.
+    template <class Visit>
+    static bool Walk(std::vector<engine::Handle<engine::Collider>>& list, Visit visit) {
+        for (std::size_t i = 0; i < list.size();) {
+            engine::Collider* collider = list[i].get();
+            if (!collider) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (visit(*collider)) return true;
+            ++i;
+        }
+        return false;
     }
     static engine::GameObject& RootOf(engine::Collider& collider) {
         return collider.gameObject().transform().root()->gameObject();
