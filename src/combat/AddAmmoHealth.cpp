@@ -43,6 +43,8 @@ void AddAmmoHealth::GetAmmo() {
     WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
     if (WeaponStatus* held = holder != nullptr ? holder->GetActiveWeapon() : nullptr)
         held->AmmoInStock(held->AmmoInStock() + AmmoGiven());
+    else
+        noWeapon_.Say("A supply box was shot with no weapon held: its ammunition is lost");
     Play(0);
     Invoke("PlayCocking", kCockingDelay);
     engine::Object::Destroy(&gameObject(), kRemovalAfterShot);

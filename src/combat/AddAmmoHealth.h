@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/OnceWarning.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -47,4 +48,5 @@ public:
 private:
     void Play(std::size_t clip);
     bool removalScheduled_ = false;
+    static inline OnceWarning noWeapon_;
 };

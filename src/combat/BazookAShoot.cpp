@@ -47,7 +47,10 @@ void BazookAShoot::Arm() {
     armedAndReady = true;
     ThePlayerGameObject* avatar = ThePlayerGameObject::Instance.get();
     engine::Transform* shoulder = avatar != nullptr ? avatar->BazookAPosition() : nullptr;
-    if (shoulder == nullptr) return;
+    if (shoulder == nullptr) {
+        noShoulder_.Say("The bazooka button finds no avatar bazooka point");
+        return;
+    }
     bzkAReference = engine::Instantiate(bazookA, shoulder->position(), shoulder->rotation());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/OnceWarning.h"
 #include "combat/SkillRecharge.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -31,4 +32,5 @@ public:
 private:
     void Arm();
     void FollowShoulder();
+    OnceWarning noShoulder_;
 };

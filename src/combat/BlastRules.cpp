@@ -26,24 +26,26 @@ void BlastRules::Apply(const Blast& blast) {
 
 void BlastRules::Strike(const Blast& blast, engine::GameObject& part, engine::Rigidbody& body) {
     if (IsPushedProp(part)) Push(&body, blast.strength, blast.position, blast.radius, kUpward);
-    // Each test looks again, since the one before may have brought the zombie down.
-    Zombie_Manager_Script* zombie = StandingZombie(part);
-    if (auto* walker = part.GetComponentInParent<Walking_13>(); walker != nullptr && zombie != nullptr) {
+    auto* zombie = part.GetComponentInParent<Zombie_Manager_Script>();
+    if (zombie == nullptr) return;
+    // Each test asks again whether the zombie stands, since the one before may have brought it down.
+    if (auto* walker = part.GetComponentInParent<Walking_13>(); walker != nullptr && !zombie->alreadyDown) {
         Push(&body, blast.strength, blast.position, blast.radius, kUpward);
         Push(walker->hipMnplComponRigidBody.get(), blast.hipStrength, blast.position, blast.radius, kHipUpward);
         zombie->ReduceHealth(blast.damage);
     }
-    zombie = StandingZombie(part);
-    if (auto* walker = part.GetComponentInParent<Walking_11>(); blast.rocket && walker != nullptr && zombie != nullptr) {
-        // The stride stops, but only a kill brings the zombie down: one that lives on can still die.
-        walker->stepForce = 0.0f;
-        walker->hipStabilizerForce = 0.0f;
-        Push(walker->hipsRigidBody.get(), blast.strength, blast.position, blast.radius, kUpward);
-        Push(&body, blast.strength, blast.position, blast.radius, kUpward);
-        zombie->ReduceHealth(blast.damage);
+    if (blast.rocket && !zombie->alreadyDown) {
+        if (auto* walker = part.GetComponentInParent<Walking_11>()) {
+            // The stride stops, but only a kill brings the zombie down: one that lives on can still die.
+            walker->stepForce = 0.0f;
+            walker->hipStabilizerForce = 0.0f;
+            Push(walker->hipsRigidBody.get(), blast.strength, blast.position, blast.radius, kUpward);
+            Push(&body, blast.strength, blast.position, blast.radius, kUpward);
+            zombie->ReduceHealth(blast.damage);
+        }
     }
-    zombie = StandingZombie(part);
-    if (auto* blob = part.GetComponentInParent<MoveBlobber>(); blob != nullptr && zombie != nullptr) {
+    if (zombie->alreadyDown) return;
+    if (auto* blob = part.GetComponentInParent<MoveBlobber>()) {
         blob->forceAmmount = 0.0f;
         zombie->ReduceHealth(blast.damage);
     }

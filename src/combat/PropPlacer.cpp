@@ -40,7 +40,10 @@ void PropPlacer::Placed() { recharge.Begin(countdown); }
 void PropPlacer::FollowPlacerPoint() {
     ThePlayerGameObject* avatar = ThePlayerGameObject::Instance.get();
     engine::Transform* point = avatar != nullptr ? avatar->PlacerPosition() : nullptr;
-    if (point == nullptr || !bp) return;
+    if (point == nullptr || !bp) {
+        noPlacerPoint_.Say("The " + gameObject().name() + " button finds no avatar placer point or no preview");
+        return;
+    }
     const engine::Vector3 p = point->position();
     bp->transform().position({p.x, 0.0f, p.z});
     bp->transform().rotation(point->rotation());

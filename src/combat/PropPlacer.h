@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/OnceWarning.h"
 #include "combat/SkillRecharge.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -39,4 +40,5 @@ private:
     // Whether a frame has put the preview at the placer point since the press; a press and a
     // release inside one frame would otherwise place the item where the preview hides.
     bool followedSincePress_ = false;
+    OnceWarning noPlacerPoint_;
 };

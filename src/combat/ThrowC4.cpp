@@ -14,6 +14,7 @@ void ThrowC4::Start() {
 }
 
 void ThrowC4::ThrowNade() {
+    if (!c4Spawn) noThrowPoint_.Say("The C4 button finds no throw point tagged GrenadeSpawn");
     gameObject().SetActive(false);
     if (engine::GameObject* thrown = ThrownSkill::Throw(c4, c4Spawn.get(), forceStrength, kThrowOffset))
         ThrownSkill::Tumble(*thrown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/OnceWarning.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Prefab.h"
@@ -19,4 +20,7 @@ public:
     void ThrowNade();
 
     const engine::MethodTable& methods() const override;
+
+private:
+    OnceWarning noThrowPoint_;
 };

@@ -13,6 +13,7 @@ void ThrowGranade::OnPointerDown(const engine::PointerEventData&) { ThrowNade();
 
 void ThrowGranade::ThrowNade() {
     if (GTimer) GTimer->BoombClicked();
+    if (!granadeSpawn) noThrowPoint_.Say("The grenade button finds no throw point tagged GrenadeSpawn");
     if (engine::GameObject* thrown = ThrownSkill::Throw(granade, granadeSpawn.get(), forceStrength))
         ThrownSkill::Tumble(*thrown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/OnceWarning.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Prefab.h"
@@ -20,4 +21,7 @@ public:
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData&) override {}
     void ThrowNade();
+
+private:
+    OnceWarning noThrowPoint_;
 };

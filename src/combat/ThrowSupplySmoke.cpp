@@ -15,6 +15,7 @@ void ThrowSupplySmoke::Update() {
 }
 
 void ThrowSupplySmoke::ThrowSupply() {
+    if (!granadeSpawn) noThrowPoint_.Say("The supply-smoke button has no throw point");
     ThrownSkill::Throw(supplySmoke, granadeSpawn.get(), forceStrength);
     supplyInterval = engine::Time::time() + SkillLevelValues::kSupplySmokeInterval;
     Show(false);

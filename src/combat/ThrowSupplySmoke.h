@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/OnceWarning.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Prefab.h"
@@ -26,4 +27,5 @@ public:
 
 private:
     void Show(bool shown);
+    OnceWarning noThrowPoint_;
 };

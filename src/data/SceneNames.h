@@ -10,8 +10,12 @@ public:
     static constexpr const char* kSinglePlayer = "_Scene04";
     static constexpr const char* kHardCore = "_Scene05";
     // Development scenes, reached only with --scene: every kind of zombie standing in a row, lit,
-    // for a look at them; the stand-alone recoil shooter's range; the bow's range.
+    // for a look at them; the stand-alone recoil shooter's range; the bow's range; every skill,
+    // prop and pick-up laid out to look at and try.
     static constexpr const char* kZombieKinds = "ZombieKinds";
     static constexpr const char* kRecoilRange = "RecoilRange";
     static constexpr const char* kBowRange = "BowRange";
+    static constexpr const char* kSkillRange = "SkillRange";
+    // The three modes' spawners around the player on one field.
+    static constexpr const char* kSpawnRange = "SpawnRange";
 };

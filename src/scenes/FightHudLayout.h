@@ -46,6 +46,10 @@ struct FightHudLayout {
                  kSkillTop - kSkillPitch * static_cast<float>(index / kSkillColumns)},
                 {kSkillSize, kSkillSize}};
     }
+    // The skill-point button ("+n", shown while points are unspent) right of the skill buttons,
+    // with the bar of the next point above it.
+    static constexpr Spot kSkillPoint{{450.0f, 860.0f}, {110.0f, 110.0f}};
+    static constexpr Spot kSkillProgress{{450.0f, 935.0f}, {110.0f, 20.0f}};
     // The pause menu's buttons, over a panel that covers the screen.
     static constexpr Spot kResume{{960.0f, 640.0f}, {420.0f, 90.0f}};
     static constexpr Spot kToMenu{{960.0f, 520.0f}, {420.0f, 90.0f}};

@@ -11,7 +11,11 @@
 #include "scenes/RecoilRangeScene.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
+#include "scenes/SkillRangeScene.h"
+#include "data/SceneNames.h"
 #include "scenes/StartUpScene.h"
+#include "scenes/SpawnEffectPrefab.h"
+#include "scenes/SpawnRangeScene.h"
 #include "scenes/StreakHud.h"
 #include "scenes/TrainingZombiePrefab.h"
 #include "scenes/ZombieKindsScene.h"
@@ -22,6 +26,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
@@ -31,9 +36,11 @@ void GameScenes::RegisterAll() {
     FightHud::Register();
     GameObjectPoolPrefab::Register();
     ZombiePrefab::Register();
+    SpawnEffectPrefab::Register();
     RewardHud::Register();
     StreakHud::Register();
     SkillPrefabs::Register();
+    engine::SceneManager::RegisterScene(SceneNames::kSkillRange, SkillRangeScene::Build);
     TrainingZombiePrefab::Register();
 }
 

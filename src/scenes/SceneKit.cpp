@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/Primitive.h"
 #include "platform/ui/RectTransform.h"
 
@@ -12,13 +13,20 @@ GameObject* SceneKit::Object(const std::string& name, Transform* parent) {
     return o;
 }
 
-GameObject* SceneKit::Floor(float width, float length, float middleZ) {
-    GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor", {0.3f, 0.34f, 0.3f, 1.0f});
+GameObject* SceneKit::Floor(float width, float length, float middleZ, Color color) {
+    GameObject* floor = CreatePrimitive(PrimitiveType::Cube, "Floor", color);
     floor->tag("Floor");
     floor->transform().localScale({width, 1.0f, length});
     floor->transform().position({0.0f, -0.5f, middleZ});
     floor->AddComponent<BoxCollider>();
     return floor;
+}
+
+void SceneKit::SunAndFloor(Vector3 sunAngles, float floorSide, Color floorColor) {
+    GameObject* sun = Object("Sun");
+    sun->transform().rotation(Quaternion::Euler(sunAngles));
+    sun->AddComponent<Light>()->intensity(1.2f);
+    Floor(floorSide, floorSide, 0.0f, floorColor);
 }
 
 Canvas* SceneKit::ScreenCanvas(const std::string& name, int sortingOrder) {

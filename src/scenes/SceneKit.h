@@ -20,9 +20,12 @@ public:
     };
 
     static engine::GameObject* Object(const std::string& name, engine::Transform* parent = nullptr);
-    // A solid grey floor tagged "Floor", a unit thick, its top at height 0, its middle at that
+    // A solid floor tagged "Floor", a unit thick, its top at height 0, its middle at that
     // point of the ground, width (x) by length (z).
-    static engine::GameObject* Floor(float width, float length, float middleZ);
+    static engine::GameObject* Floor(float width, float length, float middleZ,
+                                     engine::Color color = {0.3f, 0.34f, 0.3f, 1.0f});
+    // A sun at that angle and a square floor of that side, its top at height 0, that zombies stand on.
+    static void SunAndFloor(engine::Vector3 sunAngles, float floorSide, engine::Color floorColor);
     // A screen canvas scaled from 1920 x 1080.
     static engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder = 0);
     // An empty element placed in its parent.

@@ -10,6 +10,7 @@
 #include "scenes/NukeCloudPrefab.h"
 #include "scenes/PropPreviewPrefab.h"
 #include "scenes/ShardPrefab.h"
+#include "scenes/SkillBoxesPrefab.h"
 #include "scenes/SupplyBoxPrefab.h"
 #include "scenes/SupplySmokePrefab.h"
 #include "scenes/TurretPrefab.h"
@@ -30,4 +31,5 @@ void SkillPrefabs::Register() {
     SupplySmokePrefab::Register();
     NukeCloudPrefab::Register();
     MeleeWeaponPrefab::Register();
+    SkillBoxesPrefab::Register();
 }

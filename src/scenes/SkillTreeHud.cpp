@@ -9,6 +9,8 @@
 #include "combat/C4_Timer.h"
 #include "combat/GranadeThrowTimer.h"
 #include "combat/HealTimer.h"
+#include "combat/InGameSkillsManagment_SP.h"
+#include "combat/SkillActivationBoxes.h"
 #include "combat/MeeleSkillHit.h"
 #include "combat/OnEnableArmor.h"
 #include "combat/PlayOneShoot.h"
@@ -32,6 +34,8 @@
 #include "scenes/MeleeWeaponPrefab.h"
 #include "scenes/PropPreviewPrefab.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillBoxesPrefab.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SupplySmokePrefab.h"
 #include "scenes/TurretPrefab.h"
 #include "scenes/WatchTowerPrefab.h"
@@ -195,6 +199,36 @@ void SupplySmoke(engine::Transform& hud, engine::Transform* throwPoint) {
     smoke->throwSmokeLabel = face->GetComponentInChildren<engine::Text>(true);
 }
 
+// The skill points of the fight: the bar, the "+n" button and the counter that spends them.
+void SkillPoints(engine::Transform& hud) {
+    engine::Image* track = SceneKit::Panel(hud, "Skill Progress", Color{0.12f, 0.14f, 0.17f, 0.6f},
+                                           At(FightHudLayout::kSkillProgress));
+    track->raycastTarget(false);
+    engine::Image* fill = SceneKit::Panel(track->transform(), "Skill Progress Fill", Color{0.95f, 0.75f, 0.15f, 0.9f},
+                                          Square());
+    fill->raycastTarget(false);
+    engine::RectTransform& fillRect = engine::RectTransform::Of(fill->gameObject());
+    fillRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    fillRect.sizeDelta({0.0f, 0.0f});
+    auto* bar = track->gameObject().AddComponent<engine::Slider>();
+    bar->interactable(false);
+    bar->fillRect(&fillRect);
+
+    engine::GameObject* counterObject = SceneKit::Object("Skill Points", &hud);
+    auto* counter = counterObject->AddComponent<InGameSkillsManagment_SP>();
+    counter->skillProgressBar = bar;
+    counter->skillBoxes = engine::Prefab(SkillBoxesPrefab::kName);
+    counter->playSound = Sounds(*counterObject, engine::SoundSynth::UiTick(), nullptr);
+    counter->soundClip_1 = engine::SoundSynth::UiTick();
+    engine::Image* point = Face(hud, "Skill Point", "+0", Color{0.95f, 0.75f, 0.15f, 0.9f},
+                                At(FightHudLayout::kSkillPoint));
+    point->gameObject().tag(SkillActivationBoxes::kPointButtonTag);
+    Clicks(point->gameObject(), counter, "SkillButtonPress");
+    counter->buttonUpgrade = &point->gameObject();
+    counter->buttonUpgradeText = point->GetComponentInChildren<engine::Text>(true);
+    point->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 engine::GameObject* SkillTreeHud::Build(engine::Transform& hud, engine::Slider* armor) {
@@ -216,6 +250,7 @@ engine::GameObject* SkillTreeHud::Build(engine::Transform& hud, engine::Slider* 
     // Granted one by one in the fight.
     for (int i = 0; i < skills.childCount(); ++i) skills.GetChild(i)->gameObject().SetActive(false);
     SupplySmoke(hud, throwPoint);
+    SkillPoints(hud);
     return tree;
 }
 

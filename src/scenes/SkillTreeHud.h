@@ -8,8 +8,9 @@ class Transform;
 
 // The skill buttons of the fight HUD: the skill tree (tagged "SkillTree") with one inactive child
 // per skill in the order the in-fight unlock grants them, and the supply-smoke button beside it.
-// Each child's name is the label its skill box shows. The melee weapon and the throw point go
-// before the avatar's view when the scene has an avatar.
+// Each child's name is the label its skill box shows. Beside them the skill points: the bar, the
+// "+n" button (tagged "SkillButton") and the counter that spends them on pairs of skill boxes.
+// The melee weapon and the throw point go before the avatar's view when the scene has an avatar.
 class SkillTreeHud {
 public:
     static constexpr const char* kTreeTag = "SkillTree";

@@ -1,25 +1,14 @@
 #include "scenes/ZombieKindsScene.h"
 
 #include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/Primitive.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ZombieKinds.h"
 #include "scenes/ZombiePrefab.h"
 #include "world/Walking_13.h"
 
 void ZombieKindsScene::Build(engine::Scene&) {
-    engine::GameObject* sun = SceneKit::Object("Sun");
-    sun->transform().rotation(engine::Quaternion::Euler(40.0f, 150.0f, 0.0f));
-    sun->AddComponent<engine::Light>()->intensity(1.2f);
-
-    engine::GameObject* floor = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Floor", {0.32f, 0.30f, 0.27f});
-    floor->tag("Floor");
-    floor->transform().position({0.0f, -0.5f, 0.0f});
-    floor->transform().localScale({40.0f, 1.0f, 40.0f});
-    floor->AddComponent<engine::BoxCollider>();
+    SceneKit::SunAndFloor({40.0f, 150.0f, 0.0f}, 40.0f, {0.32f, 0.30f, 0.27f});
 
     engine::GameObject* eye = SceneKit::Object("Camera");
     eye->transform().position({0.0f, 1.8f, -7.0f});

@@ -10,6 +10,8 @@
 #include "combat/MeeleSkillHit.h"
 #include "combat/NukeManager.h"
 #include "combat/OnEnableArmor.h"
+#include "combat/PlayerJump.h"
+#include "combat/ThrowSupplySmoke.h"
 #include "combat/ThrowC4.h"
 #include "data/Player_Data.h"
 #include "data/Skill_Data.h"
@@ -21,6 +23,7 @@
 #include "scenes/MeleeWeaponPrefab.h"
 #include "scenes/NukeCloudPrefab.h"
 #include "scenes/PropPreviewPrefab.h"
+#include "scenes/SupplySmokePrefab.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -309,6 +312,43 @@ TEST_F(SmallSkillButtonTest, DetonatingWithTheChargeGoneStillBringsTheThrowButto
     detonate->C4ActivateClicked();
     EXPECT_TRUE(thrower->gameObject().activeSelf());
     EXPECT_FALSE(detonate->gameObject().activeSelf());
+}
+
+TEST_F(SmallSkillButtonTest, TheJumpButtonWorksOnlyWithinThreeUnitsOfTheGround) {
+    engine::Handle<PlayerJump> jump;
+    SkillFight([&jump] { jump = Button<PlayerJump>("Jump"); });
+    Frames(1);
+    EXPECT_TRUE(jump->buttonJump->interactable());
+    avatar.avatar->transform().position({0.0f, 3.5f, 0.0f});
+    Frames(1);
+    EXPECT_FALSE(jump->buttonJump->interactable());
+    avatar.avatar->transform().position({0.0f, 0.0f, 0.0f});
+    Frames(1);
+    jump->PlayerJumpUp();
+    Frames(2);
+    EXPECT_GT(avatar.body->velocity().y, 1.0f);
+}
+
+TEST_F(SmallSkillButtonTest, TheSupplySmokeShowsFromTheStartAndHidesTwentySecondsAfterAThrow) {
+    engine::Handle<ThrowSupplySmoke> smoke;
+    SkillFight([&smoke] {
+        smoke = Button<ThrowSupplySmoke>("Supply Smoke");
+        smoke->throwSmokeButton = smoke->GetComponent<engine::Button>();
+        smoke->throwSmokeImage = smoke->GetComponent<engine::Image>();
+        smoke->supplySmoke = engine::Prefab(SupplySmokePrefab::kName);
+    });
+    engine::GameObject* throwPoint = engine::GameObject::FindWithTag(ThrowGranade::kSpawnTag);
+    ASSERT_NE(throwPoint, nullptr);
+    smoke->granadeSpawn = &throwPoint->transform();
+    Frames(1);
+    EXPECT_TRUE(smoke->throwSmokeImage->enabled());
+    smoke->ThrowSupply();
+    EXPECT_EQ(Count(SupplySmokePrefab::kName), 1);
+    Seconds(19.9f);
+    EXPECT_FALSE(smoke->throwSmokeImage->enabled());
+    EXPECT_FALSE(smoke->throwSmokeButton->enabled());
+    Seconds(0.2f);
+    EXPECT_TRUE(smoke->throwSmokeImage->enabled());
 }
 
 // Armour as the bar shows it, which follows the game-wide armour each frame.

@@ -4,7 +4,10 @@
 #include "data/Player_Data.h"
 #include "data/Scene_Manager.h"
 #include "world/PortalStats.h"
+#include "world/DeliverSpawnEffectToLocation.h"
 #include "world/ScoringManager.h"
+#include "world/Spawner_LazyMode.h"
+#include "world/ZombieSpawner_HC.h"
 #include "world/ZombieSpawner_SP.h"
 #include "world/Zombie_Manager_Script.h"
 
@@ -22,6 +25,9 @@ protected:
     static void ResetWorld() {
         PortalStats::ResetStaticState();
         ZombieSpawner_SP::ResetStaticState();
+        ZombieSpawner_HC::ResetStaticState();
+        Spawner_LazyMode::ResetStaticState();
+        DeliverSpawnEffectToLocation::ResetStaticState();
         Zombie_Manager_Script::ResetStaticState();
         Scene_Manager::activeSceneName.clear();
     }

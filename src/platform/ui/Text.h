@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/gfx/TextBlock.h"
 #include "platform/ui/Graphic.h"
@@ -18,6 +19,12 @@ public:
     void text(std::string value) {
         if (value == text_) return;
         text_ = std::move(value);
+        ++textVersion_;
+    }
+    // The same, reusing the text's own storage: a line rewritten every frame allocates nothing.
+    void Assign(std::string_view value) {
+        if (value == text_) return;
+        text_.assign(value);
         ++textVersion_;
     }
     // Grows whenever the text changes.
