@@ -44,7 +44,6 @@ ContactTracker::ContactTracker() {
     current_.reserve(kRoomForPairs);
     previous_.reserve(kRoomForPairs);
     exits_.reserve(kRoomForPairs);
-    entering_.reserve(kRoomForPairs);
     receivers_.reserve(kRoomForReceivers);
 }
 
@@ -118,7 +117,6 @@ void ContactTracker::BuildPairs() {
 void ContactTracker::Dispatch() {
     dispatching_ = true;
     exits_.clear();
-    entering_.assign(current_.size(), 1);
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < previous_.size() || j < current_.size()) {
@@ -132,14 +130,14 @@ void ContactTracker::Dispatch() {
             exits_.push_back(&previous_[i++]);
             ++j;
         } else {
-            entering_[j++] = 0;
+            current_[j++].entering = false;
             ++i;
         }
     }
     for (std::size_t k = 0; k < current_.size(); ++k)
-        if (entering_[k]) Deliver(current_[k], Phase::Enter);
+        if (current_[k].entering) Deliver(current_[k], Phase::Enter);
     for (std::size_t k = 0; k < current_.size(); ++k)
-        if (!entering_[k]) Deliver(current_[k], Phase::Stay);
+        if (!current_[k].entering) Deliver(current_[k], Phase::Stay);
     for (Pair* pair : exits_) Deliver(*pair, Phase::Exit);
     exits_.clear();
     // A pair whose enter could not be told starts over at the next step.

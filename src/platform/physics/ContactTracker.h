@@ -52,6 +52,9 @@ private:
         std::size_t first = 0;
         std::size_t count = 0;
         bool delivered = true;
+        // Not touching at the step before: heard as an enter. Kept on the pair, as a list
+        // of its own sized to each step's count would be made anew whenever the count grew.
+        bool entering = true;
     };
     enum class Phase { Enter, Stay, Exit };
 
@@ -67,7 +70,6 @@ private:
     std::vector<Pair> current_;
     std::vector<Pair> previous_;
     std::vector<Pair*> exits_;
-    std::vector<char> entering_;
     std::vector<Behaviour*> receivers_;
     Collision collision_;
     bool dispatching_ = false;
