@@ -45,13 +45,7 @@ protected:
         FightTestScene::ResetStaticState();
         DataFixture::TearDown();
     }
-    // The last frame at or before that time of the run.
-    static const FightSnapshot& At(float seconds) {
-        const FightSnapshot* found = &FightRecorder::frames.front();
-        for (const FightSnapshot& frame : FightRecorder::frames)
-            if (frame.realTime <= seconds + 1e-4f) found = &frame;
-        return *found;
-    }
+    static const FightSnapshot& At(float seconds) { return FightRecorder::At(seconds); }
 
     support::TemporaryFolder temporary;
 };

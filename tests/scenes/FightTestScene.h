@@ -49,5 +49,13 @@ public:
     // Every frame of the last run.
     static inline std::vector<FightSnapshot> frames;
 
+    // The last frame at or before that time of the run.
+    static const FightSnapshot& At(float seconds) {
+        const FightSnapshot* found = &frames.front();
+        for (const FightSnapshot& frame : frames)
+            if (frame.realTime <= seconds + 1e-4f) found = &frame;
+        return *found;
+    }
+
     void LateUpdate() override;
 };

@@ -72,12 +72,7 @@ protected:
         FightTestScene::ResetStaticState();
         DataFixture::TearDown();
     }
-    static const FightSnapshot& At(float seconds) {
-        const FightSnapshot* found = &FightRecorder::frames.front();
-        for (const FightSnapshot& frame : FightRecorder::frames)
-            if (frame.realTime <= seconds + 1e-4f) found = &frame;
-        return *found;
-    }
+    static const FightSnapshot& At(float seconds) { return FightRecorder::At(seconds); }
     // The times of the primary weapon's shots (a round leaving its clip) within [from, to].
     std::vector<float> Shots(float from, float to) const {
         std::vector<float> times;
