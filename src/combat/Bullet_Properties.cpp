@@ -214,8 +214,7 @@ void Bullet_Properties::EndFlight(const engine::RaycastHit& hit, const Ending& e
 }
 
 engine::AudioClipPtr Bullet_Properties::AnyOf(const std::vector<engine::AudioClipPtr>& clips) {
-    if (clips.empty()) return nullptr;
-    return clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+    return engine::Random::AnyOf(clips);
 }
 
 engine::AudioClipPtr Bullet_Properties::HeadClip(int index) const {

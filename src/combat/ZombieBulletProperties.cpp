@@ -108,8 +108,7 @@ void ZombieBulletProperties::BulletHoleManager(const engine::RaycastHit& hit, co
 }
 
 engine::AudioClipPtr ZombieBulletProperties::AudioRandomizer(const std::vector<engine::AudioClipPtr>& clips) {
-    if (clips.empty()) return nullptr;
-    return clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+    return engine::Random::AnyOf(clips);
 }
 
 void ZombieBulletProperties::DeactivateBullet() { gameObject().SetActive(false); }

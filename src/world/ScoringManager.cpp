@@ -99,6 +99,5 @@ void ScoringManager::ResetPlayerIngameKillsAndScore() {
 void ScoringManager::ZombieMenuHeadshotScore() { Player_Data::Zollar(Player_Data::Zollar()); }
 
 int ScoringManager::GetRandomNumber(const std::vector<int>& randomNUmbers) {
-    if (randomNUmbers.empty()) return 0;
-    return randomNUmbers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(randomNUmbers.size())))];
+    return engine::Random::AnyOf(randomNUmbers);
 }

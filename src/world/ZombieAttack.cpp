@@ -48,6 +48,5 @@ void ZombieAttack::Strike(const engine::Collision& collision, PropReach reach) {
 
 void ZombieAttack::Play(const std::vector<engine::AudioClipPtr>& clips) {
     if (!speaker || clips.empty()) return;
-    speaker->PlayOneShot(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))],
-                         1.0f);
+    speaker->PlayOneShot(engine::Random::AnyOf(clips), 1.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -23,6 +24,12 @@ public:
     static Vector2 insideUnitCircle();
     static Vector3 onUnitSphere();
     static Quaternion rotation();
+    // One of the items drawn from the range generator, or an empty one when there are none.
+    template <class T>
+    static T AnyOf(const std::vector<T>& items) {
+        if (items.empty()) return T{};
+        return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
+    }
     // The generator that serves shuffles.
     static std::mt19937& ShuffleEngine();
     // Fisher-Yates with the shuffle generator.
