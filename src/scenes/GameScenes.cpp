@@ -5,6 +5,9 @@
 #include "scenes/DataScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
+#include "scenes/HardCoreScene.h"
+#include "scenes/LazyModeScene.h"
+#include "scenes/SinglePlayerScene.h"
 #include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
@@ -12,7 +15,6 @@
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
 #include "scenes/SkillRangeScene.h"
-#include "data/SceneNames.h"
 #include "scenes/StartUpScene.h"
 #include "scenes/SpawnEffectPrefab.h"
 #include "scenes/SpawnRangeScene.h"
@@ -25,6 +27,9 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kLazyMode, LazyModeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kSinglePlayer, SinglePlayerScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kHardCore, HardCoreScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
     MenuScene::RegisterPrefabs();
