@@ -24,7 +24,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Color kGround{0.27f, 0.3f, 0.22f, 1.0f};
+// Muddy brown, so the green-grey zombies stand out against it.
+constexpr Color kGround{0.4f, 0.33f, 0.25f, 1.0f};
 constexpr Color kCover{0.36f, 0.33f, 0.3f, 1.0f};
 constexpr int kHardCorePositions = 36;
 // Room in the zones' lists for every part of a full field of zombies, so none grows mid-fight.
