@@ -123,7 +123,7 @@ void FightStandIns::FrontlineBase() {
 }
 
 GameObject* FightStandIns::LazyZone() {
-    GameObject* zone = Trigger("LazyZone", {0.0f, 1.5f, ZoneManager_LazyMode::kStartZ}, {60.0f, 3.0f, 10.0f});
+    GameObject* zone = Trigger("LazyZone", {0.0f, 1.5f, kLazyZoneBuiltZ}, {60.0f, 3.0f, 10.0f});
     zone->AddComponent<ZoneManager_LazyMode>()->coliders.reserve(kZoneColliders);
     return zone;
 }

@@ -32,4 +32,6 @@ public:
     // Where the fields put the player and the spawn points (the player looks along +z).
     static constexpr float kLazyPlayerZ = -45.0f;
     static constexpr float kLazyEndLineZ = -38.0f;
+    // Where the Lazy zone is built; an unscoped fight moves it forward when it starts.
+    static constexpr float kLazyZoneBuiltZ = 15.0f;
 };

@@ -14,6 +14,7 @@
 #include "data/SceneNames.h"
 #include "data/TipsOnDemandText.h"
 #include "data/Utility_MasterClass.h"
+#include "scenes/FightStandIns.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/render/RenderSettings.h"
@@ -227,5 +228,35 @@ TEST_P(FightScenes, AFightPlayedToItsEndShowsThePanelWhoseButtonGoesBackToTheMen
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeModes, FightScenes, ::testing::ValuesIn(Scenes()), CaseName());
+
+// The Lazy zone keeps its place in scoped play; it must read the weapon this fight holds, not the
+// one the last fight left, so the holder starts before it.
+struct HeldCase {
+    const char* name;
+    int weaponId;
+    bool leftScoped;  // what the last fight left
+    bool zoneMoves;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+
+class LazyZoneStart : public FightSceneFixture, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(LazyZoneStart, ReadsTheWeaponThisFightHolds) {
+    Player_Data::_equipPrimaryWeaponDefault = GetParam().weaponId;
+    Utility_MasterClass::scopedWeapon = GetParam().leftScoped;
+    LoadFight(SceneNames::kLazyMode);
+    PlayFor(0.1f);
+    auto* zone = engine::FindObjectOfType<ZoneManager_LazyMode>();
+    ASSERT_NE(zone, nullptr);
+    const float z = zone->transform().position().z;
+    if (GetParam().zoneMoves) EXPECT_LT(z, FightStandIns::kLazyZoneBuiltZ - 1.0f);
+    else EXPECT_NEAR(z, FightStandIns::kLazyZoneBuiltZ, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loadouts, LazyZoneStart,
+                         ::testing::Values(HeldCase{"GlockAfterAScopedFight", 1, true, true},
+                                           HeldCase{"SniperAfterAnUnscopedFight", 6, false, false}),
+                         CaseName());
 
 }  // namespace
