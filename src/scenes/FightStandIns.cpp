@@ -1,5 +1,6 @@
 #include "scenes/FightStandIns.h"
 
+#include <cstddef>
 #include <string>
 
 #include "data/Scene_Manager.h"
