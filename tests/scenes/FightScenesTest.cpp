@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -10,6 +11,8 @@
 #include "combat/GamePause_Script.h"
 #include "combat/GameObjectPool_Instantiator.h"
 #include "combat/PlayerStats_LazyMode.h"
+#include "combat/ShootButtonManager.h"
+#include "scenes/PlayerRigPrefab.h"
 #include "combat/WeaponStatus.h"
 #include "data/SceneNames.h"
 #include "data/TipsOnDemandText.h"
@@ -228,6 +231,61 @@ TEST_P(FightScenes, AFightPlayedToItsEndShowsThePanelWhoseButtonGoesBackToTheMen
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeModes, FightScenes, ::testing::ValuesIn(Scenes()), CaseName());
+
+// A player who turns to the nearest standing zombie's head and holds the fire button, pressing
+// it afresh and reloading as a person would.
+class AimedFight : public FightSceneFixture, public ::testing::WithParamInterface<SceneCase> {
+protected:
+    static Zombie_Manager_Script* NearestStanding(engine::Vector3 from) {
+        Zombie_Manager_Script* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (engine::GameObject* root : engine::GameObject::FindGameObjectsWithTag(Zombie_Manager_Script::kRootTag)) {
+            auto* manager = root->GetComponent<Zombie_Manager_Script>();
+            if (manager == nullptr || manager->alreadyDown || !manager->zombieHead) continue;
+            const float distance = (manager->zombieHead->transform().position() - from).magnitude();
+            if (distance < best) {
+                best = distance;
+                nearest = manager;
+            }
+        }
+        return nearest;
+    }
+    static void TurnToNearest() {
+        engine::GameObject* rig = engine::GameObject::Find(PlayerRigPrefab::kName);
+        if (rig == nullptr) return;
+        const PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*rig);
+        if (!parts.viewCamera || !parts.cameraHolder) return;
+        const engine::Vector3 eye = parts.viewCamera->transform().position();
+        Zombie_Manager_Script* target = NearestStanding(eye);
+        if (target == nullptr) return;
+        const engine::Vector3 to = target->zombieHead->transform().position() - eye;
+        const float yaw = std::atan2(to.x, to.z) * 57.29578f;
+        const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 57.29578f;
+        parts.cameraHolder->transform().rotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+        parts.viewCamera->transform().rotation(engine::Quaternion::Euler(pitch, yaw, 0.0f));
+    }
+};
+
+TEST_P(AimedFight, APlayerWhoTurnsToTheZombiesAndFiresKillsThem) {
+    if (GetParam().scene == std::string(SceneNames::kHardCore)) Player_Data::Tier(11);
+    LoadFight(GetParam().scene);
+    const int shards = Player_Data::Shards();
+    for (int tick = 0; tick < 900 && Player_Data::_inLevelKills < 3 && Player_Data::_hitPoints > 0; ++tick) {
+        TurnToNearest();
+        ShootButtonManager::pressedDown = tick % 10 != 0;
+        PlayFor(0.1f);
+        WeaponStatus* held = WeaponChange_Script::Instance->GetActiveWeapon();
+        if (held != nullptr && held->bulletsInClip == 0) held->reloadPlayerButton = true;
+    }
+    ShootButtonManager::pressedDown = false;
+    // Alone the player falls soon (the mission base is weak at tier 0, HardCore's zombies run); some
+    // zombies fall first, and are paid for.
+    EXPECT_GE(Player_Data::_inLevelKills, 1);
+    EXPECT_GT(Player_Data::Shards(), shards);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeModes, AimedFight, ::testing::ValuesIn(Scenes()), CaseName());
 
 // The Lazy zone keeps its place in scoped play; it must read the weapon this fight holds, not the
 // one the last fight left, so the holder starts before it.
