@@ -28,7 +28,6 @@ protected:
 
     void SetUp() override {
         SpawnerScene::SetUp();
-        ResetGenerators();
         engine::Prefab::Register(kTile, [] {
             engine::GameObject* tile = engine::CreatePrimitive(engine::PrimitiveType::Cube, kTile);
             tile->AddComponent<TileClass>();
@@ -51,16 +50,6 @@ protected:
             return start;
         });
         for (int i = 0; i < 5; ++i) materials.push_back(engine::Material::Create());
-    }
-    void TearDown() override {
-        ResetGenerators();
-        SpawnerScene::TearDown();
-    }
-    static void ResetGenerators() {
-        Level_Generator_SinglePlayer::ResetStaticState();
-        LevelGenerator_HC_Mode::ResetStaticState();
-        LevelGenerator_LazyMode::ResetStaticState();
-        LevelGeneratorScript::ResetStaticState();
     }
 
     static std::string ObstacleName(int i) { return "FieldTestObstacle" + std::to_string(i); }

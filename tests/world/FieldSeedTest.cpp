@@ -23,7 +23,6 @@ protected:
     };
     std::vector<Laid> Field(std::uint32_t seed) {
         engine::Random::InitState(seed);
-        Level_Generator_SinglePlayer::ResetStaticState();
         LevelGenerator* generator = nullptr;
         Load("FieldSeedTest", [&generator] {
             generator = LevelGeneratorPrefabs::AddSinglePlayer()->GetComponent<LevelGenerator>();
