@@ -18,4 +18,6 @@ public:
     static constexpr const char* kSkillRange = "SkillRange";
     // The three modes' spawners around the player on one field.
     static constexpr const char* kSpawnRange = "SpawnRange";
+    // The mission's portal, its tiles, the dynamite socket and the dynamite before the player.
+    static constexpr const char* kPortalRange = "PortalRange";
 };
