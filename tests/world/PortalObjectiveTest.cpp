@@ -311,7 +311,11 @@ TEST_F(Dynamite, TheBlastStrikesEachStandingZombieOnce) {
     std::vector<std::string> shown;
     RunToTheBlast(shown);
     Seconds(1.5f);
-    for (const auto& zombie : zombies) EXPECT_TRUE(zombie->alreadyDown);
+    // The fallen one is removed 6 s after its fall, so it is still there to be skipped.
+    for (const auto& zombie : zombies) {
+        ASSERT_TRUE(zombie);
+        EXPECT_TRUE(zombie->alreadyDown);
+    }
     EXPECT_EQ(Player_Data::_inLevelKills - kills, 2);
     EXPECT_EQ(Player_Data::TotalHeadShots() - headShots, 2);
 }
