@@ -2,6 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/DynamitePrefab.h"
 #include "scenes/DynamiteSocketPrefab.h"
@@ -19,6 +22,17 @@ constexpr engine::Vector3 kCore{0.0f, 0.0f, -1.0f};
 constexpr engine::Vector3 kTiles[] = {{-5.0f, 0.0f, 1.0f}, {5.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 3.0f}};
 constexpr engine::Vector3 kSocket{-4.0f, 0.0f, -6.0f};
 constexpr engine::Vector3 kDynamite{-1.0f, 0.0f, -9.0f};
+
+// Among the scene's roots: a scene still being built holds its objects there before they are
+// placed, and the lookups by name see only placed ones.
+engine::Transform* FightHudCanvas() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (scene == nullptr) return nullptr;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+        if (root->name() == PortalPrefabs::kFightHudName && root->GetComponent<engine::Canvas>() != nullptr)
+            return &root->transform();
+    return nullptr;
+}
 
 // On the grid's ground: the grid itself sinks to height 0 once the fight starts.
 engine::Vector3 OnTheGround(const engine::Transform& grid, engine::Vector3 local) {
@@ -42,8 +56,7 @@ engine::GameObject* PortalPrefabs::AddMissionPortal(engine::GameObject* dropGrid
     }
     Register();
     const engine::Transform& grid = dropGrid->transform();
-    engine::GameObject* hud = engine::GameObject::Find(kFightHudName);
-    engine::GameObject* core = PortalCorePrefab::Build(OnTheGround(grid, kCore), hud ? &hud->transform() : nullptr);
+    engine::GameObject* core = PortalCorePrefab::Build(OnTheGround(grid, kCore), FightHudCanvas());
     core->transform().rotation(grid.rotation());
     // A grid that has not started yet registers its children itself (the list starts afresh then).
     for (const engine::Vector3& at : kTiles)

@@ -93,6 +93,15 @@ TEST_F(PortalRangeTest, CarryPlantAndTakeTheCoreThroughTheGazeButtons) {
     EXPECT_EQ(engine::FindObjectOfType<PickupThePortalCore>(), nullptr);
 }
 
+TEST_F(PortalRangeTest, TheCoresBarAndLineSitOnTheFightHud) {
+    ASSERT_TRUE(PortalStats::Instance);
+    ASSERT_TRUE(PortalStats::Instance->portalHealth);
+    ASSERT_TRUE(PortalStats::Instance->portalHealthText);
+    EXPECT_EQ(PortalStats::Instance->portalHealth->transform().parent()->gameObject().name(), "Fight Hud");
+    EXPECT_EQ(PortalStats::Instance->portalHealthText->transform().parent()->gameObject().name(), "Fight Hud");
+    EXPECT_EQ(PortalStats::Instance->portalHealthText->text(), std::to_string(PortalStats::Instance->GetMaxHealth()));
+}
+
 TEST_F(PortalRangeTest, WalkingIntoThePortalsZoneMarksItReached) {
     ThePlayerGameObject* avatar = ThePlayerGameObject::Instance.get();
     ASSERT_NE(avatar, nullptr);
