@@ -10,6 +10,8 @@
 #include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/PortalPrefabs.h"
+#include "scenes/PortalRangeScene.h"
 #include "scenes/RecoilRangeScene.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
@@ -31,6 +33,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kFieldRange, FieldRangeScene::Build);
     LevelGeneratorPrefabs::Register();
+    engine::SceneManager::RegisterScene(SceneNames::kPortalRange, PortalRangeScene::Build);
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
@@ -39,6 +42,7 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
+    PortalPrefabs::Register();
     ZombiePrefab::Register();
     SpawnEffectPrefab::Register();
     RewardHud::Register();
