@@ -7,15 +7,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Primitive.h"
 #include "platform/ui/Image.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SpawnRangePositions.h"
 #include "world/DisplayScore_LazyMode.h"
 #include "world/DisplayScore_SinglePlayer.h"
 #include "world/EndGameSinglePlayer.h"
 #include "world/EndGame_LazyMode.h"
-#include "world/PortalStats.h"
 #include "world/ZoneManager_LazyMode.h"
 #include "world/Zome_Manager.h"
 
@@ -25,31 +22,9 @@ using engine::Vector3;
 
 namespace {
 
-// Muddy brown, so the green-grey zombies stand out against it.
-constexpr Color kGround{0.4f, 0.33f, 0.25f, 1.0f};
-constexpr Color kCover{0.36f, 0.33f, 0.3f, 1.0f};
-constexpr int kHardCorePositions = 36;
 // Room in the zones' lists for every part of a full field of zombies, so none grows mid-fight.
 constexpr std::size_t kZoneColliders = 1024;
 constexpr std::size_t kBaseZombies = 64;
-
-// A block of cover standing on the ground, solid to zombies and bullets alike.
-void Cover(Vector3 at, Vector3 size) {
-    GameObject* block = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Obstacle", kCover);
-    block->transform().localScale(size);
-    block->transform().position({at.x, size.y / 2.0f, at.z});
-    block->AddComponent<engine::BoxCollider>();
-}
-
-void Field(float width, float length, float middleZ) {
-    SceneKit::Floor(width, length, middleZ, kGround);
-    // Two rows of low walls either side of the lane the zombies come down.
-    for (int i = 0; i < 4; ++i) {
-        const float z = middleZ - length / 4.0f + static_cast<float>(i) * length / 6.0f;
-        Cover({-width / 3.0f, 0.0f, z}, {4.0f, 1.6f, 1.0f});
-        Cover({width / 3.0f, 0.0f, z + 6.0f}, {4.0f, 2.4f, 1.0f});
-    }
-}
 
 GameObject* Trigger(const std::string& name, Vector3 at, Vector3 size) {
     GameObject* volume = SceneKit::Object(name);
@@ -87,31 +62,6 @@ PanelLines ScorePanel(engine::Transform& parent, Scene_Manager& sceneManager) {
 }
 
 }  // namespace
-
-void FightStandIns::SinglePlayerField() { Field(110.0f, 170.0f, 40.0f); }
-
-void FightStandIns::HardCoreField() {
-    Field(110.0f, 170.0f, 40.0f);
-    auto* positions = SceneKit::Object("HardCorePositions")->AddComponent<SpawnRangePositions>();
-    for (int i = 0; i < kHardCorePositions; ++i) {
-        const float x = -30.0f + 60.0f * static_cast<float>(i % 12) / 11.0f;
-        const float z = 45.0f + 12.0f * static_cast<float>(i / 12);
-        positions->positions.push_back({x, 2.5f, z});
-    }
-}
-
-void FightStandIns::LazyModeField(GameObject&, GameObject&) { Field(90.0f, 190.0f, 20.0f); }
-
-void FightStandIns::MissionPortal(GameObject& dropGrid) {
-    GameObject* core = engine::CreatePrimitive(engine::PrimitiveType::Sphere, "Portal_cube", {0.45f, 0.2f, 0.7f, 1.0f});
-    core->tag("Portal_cube");
-    const Vector3 grid = dropGrid.transform().position();
-    core->transform().position({0.0f, 6.0f, grid.z + 70.0f});
-    core->transform().localScale({5.0f, 5.0f, 5.0f});
-    core->AddComponent<PortalStats>()->portalCOreItself = core;
-}
-
-void FightStandIns::EquipPlayer(GameObject&) {}
 
 void FightStandIns::MissionZone() {
     GameObject* zone = Trigger("Zone", {0.0f, 1.5f, Zome_Manager::StartZ(0)}, {60.0f, 3.0f, 8.0f});

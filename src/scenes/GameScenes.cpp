@@ -3,7 +3,9 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
+#include "scenes/FieldRangeScene.h"
 #include "scenes/FightHud.h"
+#include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/HardCoreScene.h"
 #include "scenes/LazyModeScene.h"
@@ -11,6 +13,8 @@
 #include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/PortalPrefabs.h"
+#include "scenes/PortalRangeScene.h"
 #include "scenes/RecoilRangeScene.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
@@ -32,6 +36,9 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(SceneNames::kHardCore, HardCoreScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kFieldRange, FieldRangeScene::Build);
+    LevelGeneratorPrefabs::Register();
+    engine::SceneManager::RegisterScene(SceneNames::kPortalRange, PortalRangeScene::Build);
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
@@ -40,6 +47,7 @@ void GameScenes::RegisterAll() {
     PlayerRigPrefab::Register();
     FightHud::Register();
     GameObjectPoolPrefab::Register();
+    PortalPrefabs::Register();
     ZombiePrefab::Register();
     SpawnEffectPrefab::Register();
     RewardHud::Register();

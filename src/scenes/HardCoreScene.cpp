@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
 #include "scenes/FightStandIns.h"
+#include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/RadarBlipPrefab.h"
 #include "scenes/SceneKit.h"
 #include "world/PortalStats.h"
@@ -10,13 +11,14 @@
 
 void HardCoreScene::Build(engine::Scene&) {
     const FightSceneKit::Fight fight = FightSceneKit::Build();
-    // The spawner before the field: the field's generator hands it the free tiles at its start.
+    // The spawner before the field: the field's generator hands it the free tiles at its start,
+    // and puts the player on its platform above them.
     engine::GameObject* body = SceneKit::Object("ZombieSpawner_HC");
     body->transform().position({0.0f, 0.0f, 90.0f});
     auto* spawner = body->AddComponent<ZombieSpawner_HC>();
     FightSceneKit::FillZombieLists(*spawner);
     spawner->radarPoint = engine::Prefab(RadarBlipPrefab::kName);
-    FightStandIns::HardCoreField();
+    LevelGeneratorPrefabs::AddHardCore();
     // In HardCore the core only hides its widgets and clears the warning state.
     SceneKit::Object("PortalStats")->AddComponent<PortalStats>();
     if (fight.hud && fight.sceneManager) FightStandIns::SinglePlayerPanel(*fight.hud, *fight.sceneManager);

@@ -1,9 +1,9 @@
 #include "scenes/LazyModeScene.h"
 
-#include "combat/ThePlayerGameObject.h"
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
 #include "scenes/FightStandIns.h"
+#include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/SceneKit.h"
 #include "world/PortalStats.h"
 #include "world/Spawner_LazyMode.h"
@@ -24,10 +24,10 @@ void BuildSpawner() {
 
 void LazyModeScene::Build(engine::Scene&) {
     const FightSceneKit::Fight fight = FightSceneKit::Build();
-    if (fight.rig) fight.rig->transform().position({0.0f, 0.0f, FightStandIns::kLazyPlayerZ});
-    // The zone is made before the field's generator, so the generator's start places it last.
+    // The zone is made before the field's generator, so the generator's start places it last; the
+    // generator puts the player at the field's near end.
     engine::GameObject* zone = FightStandIns::LazyZone();
-    if (fight.avatar) FightStandIns::LazyModeField(fight.avatar->gameObject(), *zone);
+    LevelGeneratorPrefabs::AddLazyMode(fight.rig.get(), zone);
     // Its start clears the portal's warning state that a mission may have left.
     SceneKit::Object("PortalStats")->AddComponent<PortalStats>();
     BuildSpawner();

@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
 #include "scenes/FightStandIns.h"
+#include "scenes/LevelGeneratorPrefabs.h"
+#include "scenes/PortalPrefabs.h"
 #include "scenes/SceneKit.h"
 #include "world/OnDisableStartTheRound.h"
 #include "world/ZombieSpawner_SP.h"
@@ -21,7 +23,7 @@ void BuildSpawner() {
     // Rows from the nearest, which every tier admits, to the farthest, which only tier 5 and up do.
     engine::GameObject* grid =
         FightSceneKit::SpawnGrid({0.0f, 3.0f, kGridZ}, 10, 40.0f, {0.0f, 2.0f, 12.0f, 28.0f, 44.0f, 56.0f});
-    FightStandIns::MissionPortal(*grid);
+    PortalPrefabs::AddMissionPortal(grid);
     FightSceneKit::SpawnEffectRing();
     SceneKit::Object("Intro")->AddComponent<OnDisableStartTheRound>()->spawner = spawner;
 }
@@ -30,8 +32,8 @@ void BuildSpawner() {
 
 void SinglePlayerScene::Build(engine::Scene&) {
     const FightSceneKit::Fight fight = FightSceneKit::Build();
-    if (fight.avatar) FightStandIns::EquipPlayer(fight.avatar->gameObject());
-    FightStandIns::SinglePlayerField();
+    if (fight.avatar) PortalPrefabs::EquipPlayer(&fight.avatar->gameObject());
+    LevelGeneratorPrefabs::AddSinglePlayer();
     BuildSpawner();
     FightStandIns::MissionZone();
     FightStandIns::FrontlineBase();
