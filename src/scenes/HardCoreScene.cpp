@@ -11,6 +11,8 @@
 
 void HardCoreScene::Build(engine::Scene&) {
     const FightSceneKit::Fight fight = FightSceneKit::Build();
+    // The platform stands at the field's far end: the player looks back down the field.
+    if (fight.rig) fight.rig->transform().rotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     // The spawner before the field: the field's generator hands it the free tiles at its start,
     // and puts the player on its platform above them.
     engine::GameObject* body = SceneKit::Object("ZombieSpawner_HC");
