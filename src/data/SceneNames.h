@@ -18,4 +18,6 @@ public:
     static constexpr const char* kSkillRange = "SkillRange";
     // The three modes' spawners around the player on one field.
     static constexpr const char* kSpawnRange = "SpawnRange";
+    // The pieces that end a fight laid out before the player, with keys that show the end panels.
+    static constexpr const char* kEndRange = "EndRange";
 };

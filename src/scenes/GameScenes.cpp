@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
+#include "scenes/EndRangeScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/ZombiePrefab.h"
@@ -27,6 +28,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kEndRange, EndRangeScene::Build);
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
