@@ -35,7 +35,11 @@ void RisingScoreBoard::DisplayScore() {
     FightCounterLines::Write(headStreak, std::to_string(Player_Data::_inLevelLMHeadStreak));
 }
 
-void RisingScoreBoard::BringItUp() { StartCoroutine(RiseToThePlayer()); }
+void RisingScoreBoard::BringItUp() {
+    if (rising_) return;
+    rising_ = true;
+    StartCoroutine(RiseToThePlayer());
+}
 
 bool RisingScoreBoard::StillRising() const {
     if (!player) return false;
@@ -51,4 +55,5 @@ engine::Routine RisingScoreBoard::RiseToThePlayer() {
         transform().Translate(transform().up() * (speed * engine::Time::deltaTime()), engine::Space::World);
         co_await engine::NextFrame{};
     }
+    rising_ = false;
 }

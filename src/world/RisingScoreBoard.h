@@ -27,6 +27,7 @@ public:
     void Update() override;
 
     void DisplayScore();
+    // Starts the rise; a second press while it rises does not make it rise twice as fast.
     void BringItUp();
     // True while the board is below where it stops.
     bool StillRising() const;
@@ -37,4 +38,5 @@ protected:
 private:
     engine::Routine RiseToThePlayer();
     bool warnedNoPlayer_ = false;
+    bool rising_ = false;
 };

@@ -101,6 +101,17 @@ TEST_F(EndOfFightBoard, RisesToAUnitBelowThePlayerAndStaysThere) {
     EXPECT_FLOAT_EQ(board->transform().position().z, 4.0f);
 }
 
+TEST_F(EndOfFightBoard, ASecondPressWhileItRisesKeepsItsSpeed) {
+    engine::Handle<RisingScoreBoard> board;
+    Fight(SceneNames::kSinglePlayer, [this, &board] { board = BoardAt<EndGameScore_SinglePlayer>({0.0f, -4.0f, 4.0f}); });
+    Frames(1);
+    board->BringItUp();
+    Seconds(1.0f);
+    board->BringItUp();
+    Seconds(1.0f);
+    EXPECT_NEAR(board->transform().position().y, -3.0f, 0.05f);
+}
+
 TEST_F(EndOfFightBoard, WithoutAPlayerStaysWhereItIsAndSaysSoOnce) {
     engine::Handle<RisingScoreBoard> board;
     Load(SceneNames::kSinglePlayer, [this, &board] { board = BoardAt<EndGameScore_SinglePlayer>({0.0f, -4.0f, 4.0f}); });
