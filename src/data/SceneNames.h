@@ -20,4 +20,6 @@ public:
     static constexpr const char* kSpawnRange = "SpawnRange";
     // The pieces that end a fight laid out before the player, with keys that show the end panels.
     static constexpr const char* kEndRange = "EndRange";
+    // One generated field per seed, seen from above the start.
+    static constexpr const char* kFieldRange = "FieldRange";
 };
