@@ -18,6 +18,8 @@ public:
     static constexpr const char* kSkillRange = "SkillRange";
     // The three modes' spawners around the player on one field.
     static constexpr const char* kSpawnRange = "SpawnRange";
+    // The pieces that end a fight laid out before the player, with keys that show the end panels.
+    static constexpr const char* kEndRange = "EndRange";
     // One generated field per seed, seen from above the start.
     static constexpr const char* kFieldRange = "FieldRange";
     // The mission's portal, its tiles, the dynamite socket and the dynamite before the player.

@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
+#include "scenes/EndRangeScene.h"
 #include "scenes/FieldRangeScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/LevelGeneratorPrefabs.h"
@@ -36,6 +37,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(SceneNames::kHardCore, HardCoreScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kEndRange, EndRangeScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kFieldRange, FieldRangeScene::Build);
     LevelGeneratorPrefabs::Register();
     engine::SceneManager::RegisterScene(SceneNames::kPortalRange, PortalRangeScene::Build);

@@ -3,7 +3,7 @@
 #include "combat/ThePlayerGameObject.h"
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
-#include "scenes/FightStandIns.h"
+#include "scenes/EndOfFightPrefabs.h"
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/PortalPrefabs.h"
 #include "scenes/SceneKit.h"
@@ -35,7 +35,7 @@ void SinglePlayerScene::Build(engine::Scene&) {
     if (fight.avatar) PortalPrefabs::EquipPlayer(&fight.avatar->gameObject());
     LevelGeneratorPrefabs::AddSinglePlayer();
     BuildSpawner();
-    FightStandIns::MissionZone();
-    FightStandIns::FrontlineBase();
-    if (fight.hud && fight.sceneManager) FightStandIns::SinglePlayerPanel(*fight.hud, *fight.sceneManager);
+    FightSceneKit::RoomForAFullField(*EndOfFightPrefabs::AddMissionZone());
+    FightSceneKit::RoomForAFullField(*EndOfFightPrefabs::AddFrontlineBase());
+    EndOfFightPrefabs::AddSinglePlayerPanel();
 }
