@@ -7,6 +7,7 @@
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/PortalPrefabs.h"
 #include "scenes/SceneKit.h"
+#include "world/Level_Generator_SinglePlayer.h"
 #include "world/OnDisableStartTheRound.h"
 #include "world/ZombieSpawner_SP.h"
 
@@ -36,6 +37,9 @@ void SinglePlayerScene::Build(engine::Scene&) {
     LevelGeneratorPrefabs::AddSinglePlayer();
     BuildSpawner();
     FightSceneKit::RoomForAFullField(*EndOfFightPrefabs::AddMissionZone());
-    FightSceneKit::RoomForAFullField(*EndOfFightPrefabs::AddFrontlineBase());
+    // The base rings the player where the field's start puts them.
+    engine::GameObject* base = EndOfFightPrefabs::AddFrontlineBase();
+    base->transform().position({0.0f, 0.0f, Level_Generator_SinglePlayer::kMissionStartZ});
+    FightSceneKit::RoomForAFullField(*base);
     EndOfFightPrefabs::AddSinglePlayerPanel();
 }
