@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/render/Renderer.h"
 #include "platform/math/Vector2.h"
 
 // Shows one cell of a colour-grid texture over the whole of its object's mesh: every vertex
@@ -15,7 +17,8 @@ public:
     float tileXU = 0.0f;     // the cell's column
     float tileYV = 0.0f;     // the cell's row
     std::vector<engine::Vector2> uvis;
-    static inline int instanceID = 0;  // not used
+    static inline int instanceID = 0;               // not used
+    engine::Handle<engine::Renderer> objectRenderer;  // not used
 
     void Start() override;
     // Applies the cell waiting in ColorCOordinates_Static_Data once; nothing while none waits.
