@@ -18,6 +18,8 @@ public:
     static constexpr const char* kSkillRange = "SkillRange";
     // The three modes' spawners around the player on one field.
     static constexpr const char* kSpawnRange = "SpawnRange";
+    // One generated field per seed, seen from above the start.
+    static constexpr const char* kFieldRange = "FieldRange";
     // The developer tools side by side: the head-shot key, the colour-grid picture grabber, the
     // mesh colouring and read-out tools, the slider read-out, the number table and the test mover.
     static constexpr const char* kDevTools = "DevTools";

@@ -4,7 +4,9 @@
 #include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
 #include "scenes/DevToolsScene.h"
+#include "scenes/FieldRangeScene.h"
 #include "scenes/FightHud.h"
+#include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
@@ -28,6 +30,8 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kFieldRange, FieldRangeScene::Build);
+    LevelGeneratorPrefabs::Register();
     MenuScene::RegisterPrefabs();
     engine::SceneManager::RegisterScene(RecoilRangeScene::kName, RecoilRangeScene::Build);
     RecoilRangeScene::RegisterPrefabs();
