@@ -22,6 +22,9 @@ public:
     static constexpr const char* kEndRange = "EndRange";
     // One generated field per seed, seen from above the start.
     static constexpr const char* kFieldRange = "FieldRange";
+    // The developer tools side by side: the head-shot key, the colour-grid picture grabber, the
+    // mesh colouring and read-out tools, the slider read-out, the number table and the test mover.
+    static constexpr const char* kDevTools = "DevTools";
     // The mission's portal, its tiles, the dynamite socket and the dynamite before the player.
     static constexpr const char* kPortalRange = "PortalRange";
 };

@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
+#include "scenes/DevToolsScene.h"
 #include "scenes/EndRangeScene.h"
 #include "scenes/FieldRangeScene.h"
 #include "scenes/FightHud.h"
@@ -57,6 +58,7 @@ void GameScenes::RegisterAll() {
     SkillPrefabs::Register();
     engine::SceneManager::RegisterScene(SceneNames::kSkillRange, SkillRangeScene::Build);
     TrainingZombiePrefab::Register();
+    engine::SceneManager::RegisterScene(DevToolsScene::kName, DevToolsScene::Build);
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }
