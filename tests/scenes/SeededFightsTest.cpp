@@ -23,7 +23,7 @@ constexpr std::uint32_t kSeed = 1;
 // touches in place of a player. The test looks at the record and the panels between frames.
 class SeededFight : public FightSceneFixture {
 protected:
-    // Loads the scene with the script and the seed; false (with the reason) when the script is bad.
+    // Loads the scene with the script's touches in place of input, after seeding the random draws.
     void Start(const std::string& scene, const std::string& scriptName) {
         engine::InputScript script;
         std::string error;
@@ -75,7 +75,7 @@ protected:
     double now = 0.0;
 };
 
-// A fresh record: tier 0, 500 Shards, no portal core, nothing unsaved.
+// What the record held before the fight.
 struct Record {
     int tier = Player_Data::Tier();
     int shards = Player_Data::Shards();
@@ -140,6 +140,26 @@ TEST_F(SeededFight, AMissionLostByDyingShowsTheDefeatAndKeepsTheTier) {
     Start(SceneNames::kSinglePlayer, "mission_lost.input");
     ASSERT_TRUE(PlayUntil(60.0, [] { return MissionPanel() != nullptr && MissionPanel()->timesShown > 0; }));
     EXPECT_DOUBLE_EQ(now, died);
+}
+
+TEST_F(SeededFight, HardCoreUntilDeathShowsAndKeepsTheSurvivalTime) {
+    Player_Data::Tier(11);
+    Player_Data::_powerCoresDefault = 11;
+    Start(SceneNames::kHardCore, "hardcore_death.input");
+    // Off the platform, among the zombies, the bites bring the player down within the first minute.
+    ASSERT_TRUE(PlayUntil(60.0, [] { return MissionPanel() != nullptr && MissionPanel()->timesShown > 0; }))
+        << "the player is still standing";
+    const double died = now;
+    EXPECT_LE(Player_Data::_hitPoints, 0);
+    EXPECT_EQ(TextOf(MissionPanel()->title), DisplayScore_SinglePlayer::kHardCoreTitle);
+    // The clock counts from the fight's start, in whole seconds.
+    const int seconds = static_cast<int>(died);
+    EXPECT_EQ(TextOf(MissionPanel()->core), "0 : " + std::to_string(seconds));
+    EXPECT_EQ(Player_Data::HCBestSurvivalTime(), seconds);
+    EXPECT_FALSE(Player_Data::syncedPlayer);
+    EXPECT_TRUE(PlayUntil(10.0, [] { return PanelVisible(MissionPanel()->score); }));
+    EXPECT_EQ(Player_Data::Tier(), 11);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(SeededFight, LazyModeEndsAtItsLineAndKeepsTheShotsKillsAsTopKills) {
