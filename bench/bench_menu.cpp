@@ -3,8 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "combat/WeaponChange_Script.h"
 #include "data/Player_Data.h"
+#include "data/SceneNames.h"
+#include "data/Scene_Manager.h"
 #include "data/Skill_Data.h"
+#include "data/WeaponRecords.h"
+#include "menu/EquipperButtonsManager.h"
 #include "menu/SetSkillAttributes.h"
 #include "platform/EngineSetup.h"
 #include "platform/core/Engine.h"
@@ -16,6 +21,8 @@
 #include "platform/window/Screen.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
+#include "scenes/MenuTrainingZone.h"
+#include "world/Zombie_Manager_Script.h"
 #include "AllocationCount.h"
 
 using namespace engine;
@@ -64,5 +71,60 @@ void BM_MenuFrameOnTheSkillScreen(benchmark::State& state) {
     Skill_Data::ResetStaticState();
 }
 BENCHMARK(BM_MenuFrameOnTheSkillScreen)->Unit(benchmark::kMicrosecond);
+
+// Menu frames after a warm-up, with the allocations each one makes on average.
+template <class Prepare>
+void TimeMenuFrames(benchmark::State& state, double warmUpSeconds, Prepare prepare) {
+    GameServices::Install(std::make_unique<ScriptedGameServicesClient>());
+    Screen::SetSize(1280, 720);
+    WeaponRecords::ForEach([]<class R>() { R::_buyWeaponDefault = true; });
+    Player_Data::PrimaryWeaponSlot(4);
+    Scene_Manager::activeSceneName = SceneNames::kMenu;
+    {
+        Runtime runtime;
+        InstallSubsystems(runtime, EngineConfig{});
+        GameScenes::RegisterAll();
+        runtime.LoadSceneNow(MenuScene::kName);
+        runtime.RunFrame(1.0 / 60.0);
+        prepare();
+        for (int i = 0; i < static_cast<int>(warmUpSeconds * 60.0); ++i) runtime.RunFrame(1.0 / 60.0);
+        const long long before = g_allocations.load();
+        long long frames = 0;
+        for (auto _ : state) {
+            runtime.RunFrame(1.0 / 60.0);
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        state.counters["training_zombies"] = GameObject::CountWithTag(Zombie_Manager_Script::kHeadTag);
+        const EquipperButtonsManager* panel = EquipperButtonsManager::Instance.get();
+        state.counters["equip_buttons_up"] = panel != nullptr && panel->equipButtons[0]->gameObject().activeSelf();
+        const WeaponChange_Script* holder = WeaponChange_Script::Instance.get();
+        state.counters["weapons_up"] = holder != nullptr && holder->gameObject().activeSelf();
+    }
+    GameServices::Install(nullptr);
+    Player_Data::ResetStaticState();
+    WeaponRecords::ForEach([]<class R>() { R::ResetStaticState(); });
+    Scene_Manager::ResetStaticState();
+}
+
+// The gaze on a loadout weapon: its equip buttons shown, every frame.
+void BM_MenuFrameOnTheLoadout(benchmark::State& state) {
+    TimeMenuFrames(state, 2.0, [] {
+        const Vector3 item = GameObject::Find("M4 Item")->transform().position();
+        Camera::main()->transform().root()->position({0.0f, 0.0f, item.z});
+        LookAt("M4 Item");
+    });
+}
+BENCHMARK(BM_MenuFrameOnTheLoadout)->Unit(benchmark::kMicrosecond);
+
+// The player on the training pad with the M4 up and two training zombies walking in, once the
+// spawner has sent both (spawns themselves are not timed).
+void BM_MenuFrameInTheTrainingZone(benchmark::State& state) {
+    TimeMenuFrames(state, 6.0, [] {
+        Camera::main()->transform().root()->position(MenuTrainingZone::kPadCentre);
+    });
+}
+BENCHMARK(BM_MenuFrameInTheTrainingZone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/LoadingPannel_Menager.h"
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
+#include "menu/EnableMenuWeapons.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "scenes/GameObjectPoolPrefab.h"
@@ -99,7 +100,7 @@ void MenuScene::Build(engine::Scene&) {
     MenuSkillBoards::Build();
     // The training area fires real weapons, and its kills show their pop-up.
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
-    MenuTrainingZone::Build();
+    EnableMenuWeapons* trainingZone = MenuTrainingZone::Build();
     RewardHud::Build();
 
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
@@ -111,7 +112,7 @@ void MenuScene::Build(engine::Scene&) {
     BuildTipLine(canvas->transform());
     MenuGazeHud::BuildScreenParts(canvas->transform());
     BuildSlotIcons(canvas->transform());
-    MenuTrainingZone::BuildScreenParts(canvas->transform());
+    MenuTrainingZone::BuildScreenParts(canvas->transform(), *trainingZone);
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

@@ -157,7 +157,7 @@ engine::AudioClipPtr StepClip(const char* name, float pitch, std::uint32_t seed)
 
 }  // namespace
 
-void MenuTrainingZone::Build() {
+EnableMenuWeapons* MenuTrainingZone::Build() {
     GameObject* zone = SceneKit::Object("Training Zone");
     BuildPad(*zone);
     BuildRange(*zone);
@@ -168,20 +168,20 @@ void MenuTrainingZone::Build() {
     auto* box = volume->AddComponent<engine::BoxCollider>();
     box->size({kPadSide, 3.0f, kPadSide});
     box->isTrigger(true);
-    volume->AddComponent<EnableMenuWeapons>()->mtzs = spawner;
+    auto* trigger = volume->AddComponent<EnableMenuWeapons>();
+    trigger->mtzs = spawner;
 
     // The training zombies walk at the player.
-    SceneKit::Object("ZombieTarget", &zone->transform())->AddComponent<ZombieGoalUpdater>()->gameObject().tag(ZombieGoalUpdater::kTag);
+    GameObject* target = SceneKit::Object("ZombieTarget", &zone->transform());
+    target->tag(ZombieGoalUpdater::kTag);
+    target->AddComponent<ZombieGoalUpdater>();
+    return trigger;
 }
 
-void MenuTrainingZone::BuildScreenParts(engine::Transform& canvas) {
-    GameObject* controls = BuildFireControls(canvas);
-    GameObject* trainingCanvas = BuildTrainingCanvas(canvas);
+void MenuTrainingZone::BuildScreenParts(engine::Transform& canvas, EnableMenuWeapons& trigger) {
+    trigger.weaponControls = BuildFireControls(canvas);
+    trigger.trainingCanvas = BuildTrainingCanvas(canvas);
     BuildStick(canvas);
-    if (auto* trigger = engine::FindObjectOfType<EnableMenuWeapons>()) {
-        trigger->weaponControls = controls;
-        trigger->trainingCanvas = trainingCanvas;
-    }
 }
 
 void MenuTrainingZone::AddFootsteps(GameObject& viewCamera) {
