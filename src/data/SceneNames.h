@@ -18,4 +18,8 @@ public:
     static constexpr const char* kSkillRange = "SkillRange";
     // The three modes' spawners around the player on one field.
     static constexpr const char* kSpawnRange = "SpawnRange";
+    // One generated field per seed, seen from above the start.
+    static constexpr const char* kFieldRange = "FieldRange";
+    // The mission's portal, its tiles, the dynamite socket and the dynamite before the player.
+    static constexpr const char* kPortalRange = "PortalRange";
 };

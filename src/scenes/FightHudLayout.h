@@ -33,6 +33,8 @@ struct FightHudLayout {
     static constexpr Spot kReticleSlider{{1380.0f, 450.0f}, {300.0f, 50.0f}};
     static constexpr Spot kCrosshair{{960.0f, 540.0f}, {64.0f, 64.0f}};
     static constexpr Spot kTipLine{{960.0f, 160.0f}, {1600.0f, 60.0f}};
+    // Missions only: the portal core's hit points, between the streak row and the long-shot line.
+    static constexpr Spot kPortalCoreBar{{960.0f, 885.0f}, {450.0f, 30.0f}};
     // The skill buttons, in three columns on the left above the stick: the eleven skills in the
     // skill tree's order (heal pack, armour, jump, melee, grenade, C4, barricade, tower, bazooka,
     // turret, nuke), then the supply smoke in the twelfth place.

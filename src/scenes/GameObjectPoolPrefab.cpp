@@ -4,12 +4,14 @@
 #include "platform/core/Engine.h"
 #include "scenes/BulletHolePrefab.h"
 #include "scenes/BulletPrefab.h"
+#include "scenes/PortalBulletPrefab.h"
 #include "scenes/ZombieBulletPrefab.h"
 
 void GameObjectPoolPrefab::Register() {
     BulletPrefab::Register();
     BulletHolePrefab::Register();
     ZombieBulletPrefab::Register();
+    PortalBulletPrefab::Register();
     engine::Prefab::Register(kName, &Build);
 }
 
@@ -21,5 +23,6 @@ engine::GameObject* GameObjectPoolPrefab::Build() {
     pool->bulletHole = engine::Prefab(BulletHolePrefab::kName);
     pool->bullet = engine::Prefab(BulletPrefab::kName);
     pool->zombieBullet = engine::Prefab(ZombieBulletPrefab::kName);
+    pool->portalBullet = engine::Prefab(PortalBulletPrefab::kName);
     return object;
 }

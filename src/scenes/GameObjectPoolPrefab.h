@@ -5,8 +5,7 @@ class GameObject;
 }
 
 // The scene's bullet and hole pool (tag "GameObjectPool"), for every scene where anything fires:
-// the player's bullets, the shooter zombies' bullets and the holes. The portal bullet template
-// comes with the portal; until then that pool stays empty.
+// the player's bullets, the shooter zombies' bullets, the portal's bullets and the holes.
 class GameObjectPoolPrefab {
 public:
     static constexpr const char* kName = "GameObjectPool";

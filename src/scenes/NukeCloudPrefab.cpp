@@ -1,6 +1,7 @@
 #include "scenes/NukeCloudPrefab.h"
 
 #include "combat/NukeManager.h"
+#include "combat/NuclearExplosion.h"
 #include "platform/core/Engine.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SkillPrefabKit.h"
@@ -19,6 +20,7 @@ engine::GameObject* NukeCloudPrefab::Build() {
                           {0.0f, -3.0f, 0.0f}, {40.0f, 5.0f, 40.0f});
     SkillPrefabKit::Shape(&cloud->transform(), engine::PrimitiveType::Cylinder, "Stem", {0.6f, 0.5f, 0.45f, 0.8f},
                           {0.0f, -25.0f, 0.0f}, {8.0f, 25.0f, 8.0f});
+    cloud->AddComponent<NuclearExplosion>();
     nuke->nukeDoughnutUp = cloud;
     return root;
 }

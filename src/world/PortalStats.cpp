@@ -1,7 +1,6 @@
 #include "world/PortalStats.h"
 
 #include <cmath>
-#include <vector>
 
 #include "combat/DisplayPlayerHealth.h"
 #include "combat/PlayOneShoot.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "world/DisplayScore_SinglePlayer.h"
 #include "world/ScoringManager.h"
+#include "world/ZombieSweep.h"
 #include "world/Zombie_Manager_Script.h"
 
 const engine::MethodTable& PortalStats::methods() const {
@@ -115,18 +115,8 @@ void PortalStats::ApplyVictory() {
     Invoke("EndTheMission", kEndDelay);
 }
 
-// Each standing zombie falls once, however many head colliders it has; fallen bodies are left be.
 void PortalStats::SweepLiveZombies() {
-    std::vector<Zombie_Manager_Script*> struck;
-    for (engine::GameObject* head : engine::GameObject::FindGameObjectsWithTag(Zombie_Manager_Script::kHeadTag)) {
-        Zombie_Manager_Script* zombie = head->GetComponentInParent<Zombie_Manager_Script>();
-        if (!zombie || zombie->alreadyDown) continue;
-        bool seen = false;
-        for (Zombie_Manager_Script* done : struck) seen = seen || done == zombie;
-        if (seen) continue;
-        struck.push_back(zombie);
-        zombie->ReduceHealth(kSweepDamage);
-    }
+    ZombieSweep::StrikeStanding([](Zombie_Manager_Script& zombie) { zombie.ReduceHealth(kSweepDamage); });
 }
 
 void PortalStats::EndTheMission() {

@@ -7,6 +7,7 @@
 #include "combat/PlayParticlesDirtOrBlood.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/GameObjectPoolPrefab.h"
@@ -20,6 +21,20 @@ struct BulletScene {
     static constexpr float kTargetDistance = 10.0f;
 
     engine::Handle<GameObjectPool_Instantiator> pool;
+
+    // The avatar's body as rays see it, standing at the origin: the target of the enemies' bullets.
+    static void GiveBody(engine::GameObject& avatar) {
+        auto* capsule = avatar.AddComponent<engine::CapsuleCollider>();
+        capsule->height(1.8f);
+        capsule->radius(0.3f);
+    }
+    // A pooled bullet set that far down +z, flying back at the origin (along -z); null stays null.
+    static engine::GameObject* TowardOrigin(engine::GameObject* bullet, float distance) {
+        if (bullet != nullptr)
+            bullet->transform().SetPositionAndRotation({0.0f, 0.0f, distance},
+                                                       engine::Quaternion::LookRotation(engine::Vector3::back()));
+        return bullet;
+    }
 
     // Inside a scene builder.
     void BuildPool(int holeAmount) {

@@ -47,9 +47,7 @@ protected:
     void Range(const std::function<void()>& more = {}) {
         Load(SceneNames::kHardCore, [this, more] {
             avatar.Build();
-            auto* capsule = avatar.avatar->gameObject().AddComponent<engine::CapsuleCollider>();
-            capsule->height(1.8f);
-            capsule->radius(0.3f);
+            BulletScene::GiveBody(avatar.avatar->gameObject());
             range.BuildPool(3);
             if (more) more();
         });
@@ -57,11 +55,7 @@ protected:
     }
     // A zombie bullet served by the pool, at that point, flying toward the avatar (along -z).
     static engine::GameObject* Fire(float distance) {
-        engine::GameObject* bullet = GameObjectPool_Instantiator::GetZombieBullet();
-        if (bullet != nullptr)
-            bullet->transform().SetPositionAndRotation({0.0f, 0.0f, distance},
-                                                       engine::Quaternion::LookRotation(engine::Vector3::back()));
-        return bullet;
+        return BulletScene::TowardOrigin(GameObjectPool_Instantiator::GetZombieBullet(), distance);
     }
     static ZombieBulletProperties& Of(engine::GameObject& bullet) {
         return *bullet.GetComponent<ZombieBulletProperties>();

@@ -5,6 +5,10 @@
 #include "data/Scene_Manager.h"
 #include "world/PortalStats.h"
 #include "world/DeliverSpawnEffectToLocation.h"
+#include "world/LevelGeneratorScript.h"
+#include "world/LevelGenerator_HC_Mode.h"
+#include "world/LevelGenerator_LazyMode.h"
+#include "world/Level_Generator_SinglePlayer.h"
 #include "world/ScoringManager.h"
 #include "world/Spawner_LazyMode.h"
 #include "world/ZombieSpawner_HC.h"
@@ -29,6 +33,10 @@ protected:
         Spawner_LazyMode::ResetStaticState();
         DeliverSpawnEffectToLocation::ResetStaticState();
         Zombie_Manager_Script::ResetStaticState();
+        Level_Generator_SinglePlayer::ResetStaticState();
+        LevelGenerator_HC_Mode::ResetStaticState();
+        LevelGenerator_LazyMode::ResetStaticState();
+        LevelGeneratorScript::ResetStaticState();
         Scene_Manager::activeSceneName.clear();
     }
 };
