@@ -220,7 +220,11 @@ engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
     engine::Image* fire = BuildFireControls(hud);
     BuildCouchPotato(hud, fire);
     BuildTipLine(hud);
-    SkillTreeHud::Build(hud, armor);
+    engine::GameObject* tree = SkillTreeHud::Build(hud, armor);
+    // The armour bar shows once the armour skill does; until then the player has no armour to show.
+    if (auto* display = canvas->gameObject().GetComponentInChildren<DisplayPlayerHealth>(true))
+        display->armorSkill = tree->child(SkillTreeHud::kArmorIndex);
+    armor->gameObject().SetActive(false);
     // Last, so the pause menu lies over every control.
     BuildPause(hud);
     return &canvas->gameObject();

@@ -9,6 +9,9 @@
 #include "scenes/FightHud.h"
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/GameObjectPoolPrefab.h"
+#include "scenes/HardCoreScene.h"
+#include "scenes/LazyModeScene.h"
+#include "scenes/SinglePlayerScene.h"
 #include "scenes/ZombiePrefab.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayerRigPrefab.h"
@@ -18,7 +21,6 @@
 #include "scenes/RewardHud.h"
 #include "scenes/SkillPrefabs.h"
 #include "scenes/SkillRangeScene.h"
-#include "data/SceneNames.h"
 #include "scenes/StartUpScene.h"
 #include "scenes/SpawnEffectPrefab.h"
 #include "scenes/SpawnRangeScene.h"
@@ -31,6 +33,9 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(StartUpScene::kName, StartUpScene::Build);
     engine::SceneManager::RegisterScene(DataScene::kName, DataScene::Build);
     engine::SceneManager::RegisterScene(MenuScene::kName, MenuScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kLazyMode, LazyModeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kSinglePlayer, SinglePlayerScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kHardCore, HardCoreScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kEndRange, EndRangeScene::Build);

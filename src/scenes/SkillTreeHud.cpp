@@ -124,7 +124,7 @@ void Heal(engine::Transform& tree) {
 }
 
 void Armor(engine::Transform& tree, engine::Slider* bar) {
-    engine::Image* face = SkillFace(tree, 1, "ARMOR");
+    engine::Image* face = SkillFace(tree, SkillTreeHud::kArmorIndex, "ARMOR");
     face->raycastTarget(false);
     face->gameObject().AddComponent<OnEnableArmor>()->armor = bar;
 }

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kSkillNames[] = {"Health",    "Armor", "Jump",    "Melee",  "Grenade", "C4",
                                                   "Barricade", "Tower", "Bazooka", "Turret", "Nuke"};
     static constexpr int kSkillCount = 11;
+    static constexpr int kArmorIndex = 1;
 
     // armor is the HUD's armour bar, which the armour skill fills.
     static engine::GameObject* Build(engine::Transform& hud, engine::Slider* armor);

@@ -8,12 +8,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Primitive.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/FightSceneKit.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RadarBlipPrefab.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SpawnEffectPrefab.h"
 #include "scenes/SpawnRangePositions.h"
-#include "world/DeliverSpawnEffectToLocation.h"
 #include "world/DropGrid.h"
 #include "world/OnDisableStartTheRound.h"
 #include "world/Spawner_LazyMode.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int kEffects = 4;
 constexpr float kSpawnerBehind = 8.0f;
 
 // Across the row, 2 units apart, centred on it.
@@ -35,35 +33,16 @@ void BuildTipLine() {
     line->gameObject().tag(TipsOnDemandText::kTag);
 }
 
-void FillLists(ZombieSpawner& spawner) {
-    spawner.enemyList = {engine::Prefab("Zombie_Walker")};
-    spawner.specialEnemyList = {engine::Prefab("Zombie_Baller"), engine::Prefab("Zombie_Speeder"),
-                                engine::Prefab("Zombie_Shooter")};
-}
-
-void BuildEffectRing() {
-    auto* ring = SceneKit::Object("SpawnEffects")->AddComponent<DeliverSpawnEffectToLocation>();
-    for (int i = 0; i < kEffects; ++i) ring->particleEffects.emplace_back(SpawnEffectPrefab::Build());
-}
-
 // Ahead: the missions' grid of points, sinking into the field, and its intro.
 void BuildMissions() {
     engine::GameObject* body = SceneKit::Object("ZombieSpawner_SP");
     body->transform().position({0.0f, 0.0f, SpawnRangeScene::kRowDistance + kSpawnerBehind});
     auto* spawner = body->AddComponent<ZombieSpawner_SP>();
-    FillLists(*spawner);
-    engine::GameObject* drawIn =
-        engine::CreatePrimitive(engine::PrimitiveType::Cylinder, "DrawInEffect", {0.6f, 0.3f, 0.9f});
-    drawIn->transform().position({0.0f, 4.0f, SpawnRangeScene::kRowDistance + 4.0f});
-    drawIn->transform().localScale({0.6f, 4.0f, 0.6f});
-    spawner->particleDrawInEffect = drawIn;
-
-    engine::GameObject* grid = SceneKit::Object("DropGrid");
-    grid->transform().position({0.0f, 3.0f, SpawnRangeScene::kRowDistance});
-    for (int i = 0; i < SpawnRangeScene::kPointsPerRow; ++i) {
-        SceneKit::Object("SpawnPoint", &grid->transform())->transform().localPosition({Across(i), 0.0f, 0.0f});
-    }
-    grid->AddComponent<DropGrid>();
+    FightSceneKit::FillZombieLists(*spawner);
+    spawner->particleDrawInEffect =
+        FightSceneKit::DrawInEffect({0.0f, 4.0f, SpawnRangeScene::kRowDistance + 4.0f});
+    FightSceneKit::SpawnGrid({0.0f, 3.0f, SpawnRangeScene::kRowDistance}, SpawnRangeScene::kPointsPerRow,
+                             2.0f * (SpawnRangeScene::kPointsPerRow - 1), {0.0f});
 
     SceneKit::Object("Intro")->AddComponent<OnDisableStartTheRound>()->spawner = spawner;
 }
@@ -72,7 +51,7 @@ void BuildMissions() {
 void BuildLazyMode() {
     engine::GameObject* body = SceneKit::Object("Spawner_LazyMode");
     body->transform().position({-SpawnRangeScene::kRowDistance - kSpawnerBehind, 0.0f, 0.0f});
-    FillLists(*body->AddComponent<Spawner_LazyMode>());
+    FightSceneKit::FillZombieLists(*body->AddComponent<Spawner_LazyMode>());
     Spawner_LazyMode::zombieLocationsList.clear();
     for (int i = 0; i < SpawnRangeScene::kPointsPerRow; ++i) {
         engine::GameObject* point = SceneKit::Object("LazySpawnPoint");
@@ -86,7 +65,7 @@ void BuildHardCore() {
     engine::GameObject* body = SceneKit::Object("ZombieSpawner_HC");
     body->transform().position({SpawnRangeScene::kRowDistance + kSpawnerBehind, 0.0f, 0.0f});
     auto* spawner = body->AddComponent<ZombieSpawner_HC>();
-    FillLists(*spawner);
+    FightSceneKit::FillZombieLists(*spawner);
     spawner->radarPoint = engine::Prefab(RadarBlipPrefab::kName);
     auto* positions = SceneKit::Object("HardCoreField")->AddComponent<SpawnRangePositions>();
     for (int i = 0; i < SpawnRangeScene::kPointsPerRow; ++i) {
@@ -109,7 +88,7 @@ void SpawnRangeScene::Build(engine::Scene&) {
     // The start of the fight: spawning on, the fight's counters fresh.
     SceneKit::Object("FightStart")->AddComponent<PlayerStats_LazyMode>();
     BuildTipLine();
-    BuildEffectRing();
+    FightSceneKit::SpawnEffectRing();
     BuildMissions();
     BuildLazyMode();
     BuildHardCore();

@@ -94,6 +94,9 @@ void ScoringManager::ResetPlayerIngameKillsAndScore() {
     Utility_MasterClass::spawnEnemies = true;
     Utility_MasterClass::portalZonedIn = false;
     Utility_MasterClass::gameOver = false;
+    // The nuke's own start clears this only once its button is granted; a fight that opens
+    // before then must not inherit the last fight's nuke.
+    Utility_MasterClass::nukeActivated = false;
 }
 
 void ScoringManager::ZombieMenuHeadshotScore() { Player_Data::Zollar(Player_Data::Zollar()); }

@@ -11,6 +11,10 @@
 #include "platform/ui/RawImage.h"
 #include "scenes/FightHud.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/SkillTreeHud.h"
+#include "combat/DisplayPlayerHealth.h"
+#include "data/Utility_MasterClass.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
@@ -38,6 +42,23 @@ TEST_F(FightHudTest, EveryObjectTheControlsFindByTagIsThere) {
         EXPECT_EQ(engine::GameObject::CountWithTag(tag), 1);
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(FightHudTest, TheArmourBarWaitsForTheArmourSkillThenShowsTheArmour) {
+    Fight(true);
+    engine::GameObject* tree = engine::GameObject::FindWithTag(SkillTreeHud::kTreeTag);
+    ASSERT_NE(tree, nullptr);
+    auto* display = engine::FindObjectOfType<DisplayPlayerHealth>();
+    ASSERT_NE(display, nullptr);
+    engine::Slider* bar = display->armorBar.get();
+    ASSERT_NE(bar, nullptr);
+    Frames(5);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+    tree->child(SkillTreeHud::kArmorIndex)->SetActive(true);
+    Utility_MasterClass::playerArmor = 40;
+    Frames(5);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(bar->value(), static_cast<float>(Utility_MasterClass::playerArmor));
 }
 
 TEST_F(FightHudTest, TheRadarImageShowsTheRigsRadarCamera) {

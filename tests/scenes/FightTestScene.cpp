@@ -13,12 +13,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Primitive.h"
-#include "scenes/FightHud.h"
-#include "scenes/GameObjectPoolPrefab.h"
+#include "scenes/FightSceneKit.h"
 #include "scenes/PlayerRigPrefab.h"
-#include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
-#include "scenes/StreakHud.h"
 
 namespace {
 
@@ -40,14 +37,9 @@ void BuildArena() {
 }
 
 void Build(engine::Scene&) {
-    SceneKit::Object("Scene_Manager")->AddComponent<Scene_Manager>();
+    // What every fight holds, then the arena.
+    FightSceneKit::Build();
     BuildArena();
-    engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
-    engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));
-    FightHud::Build(engine::FindObjectOfType<WeaponChange_Script>(true));
-    // The kill pop-up and the streak row, whose start is the start-of-fight reset.
-    RewardHud::Build();
-    StreakHud::Build();
     engine::GameObject* judge = SceneKit::Object("Fight Test");
     judge->AddComponent<FightRecorder>();
     FightRecorder::frames.clear();

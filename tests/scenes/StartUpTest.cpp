@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"HardCoreWithPrimaryAndSecondary", "HardCore", 4, 1, 0, "_Scene05", "The Gravenmoor"}),
     CaseName());
 
-// What the README tells a player of this build: no fight scene is in it yet.
-TEST_F(StartUpTest, InThisBuildTheModeButtonsAskForAWeaponOrSayTheModeIsMissing) {
+// The game's own mode buttons, with the game's own fight scenes behind them.
+TEST_F(StartUpTest, TheModeButtonsAskForAWeaponThenLoadTheirFight) {
     std::vector<std::string> warnings;
     engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
@@ -198,14 +198,10 @@ TEST_F(StartUpTest, InThisBuildTheModeButtonsAskForAWeaponOrSayTheModeIsMissing)
     EXPECT_EQ(TakeMessage(), "Equip a weapon in the weapons loadout");
     EXPECT_TRUE(warnings.empty());
     Player_Data::_equipSpareWeaponDefault = 3;
-    click("Lazy Mode");
     click("The Gravenmoor");
-    click("HardCore");
     RunFor(0.2);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"The mode of _Scene03 is not in this build",
-                                                  "The mode of _Scene04 is not in this build",
-                                                  "The mode of _Scene05 is not in this build"}));
-    EXPECT_EQ(Active(), "_Scene02");
+    EXPECT_EQ(Active(), "_Scene04");
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(ModeLoadTest, BackToTheMenuFromAPausedFightRestoresTimeAndTouchLook) {

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/PngWriter.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/AmbientOcclusionPass.h"
 #include "platform/render/gl/DrawCalls.h"
@@ -72,6 +73,8 @@ void RenderSystem::Render() {
     stats_.drawCalls(DrawCalls::Take());
     Present();
 }
+
+void RenderSystem::SceneStarting(Scene&) { RenderSettings::Reset(); }
 
 void RenderSystem::SceneEnded() {
     if (ok()) resources_->Sweep();

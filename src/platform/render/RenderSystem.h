@@ -39,6 +39,9 @@ public:
     // Window events: close and the quit key end the run, focus reaches the behaviours.
     void BeginFrame() override;
     void Render() override;
+    // Light, sky and fog belong to a scene: each scene starts from the defaults, so one
+    // scene's fog never hangs over the next.
+    void SceneStarting(Scene& scene) override;
     void SceneEnded() override;
 
     void RenderCamera(Camera& camera) override;

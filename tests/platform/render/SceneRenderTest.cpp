@@ -106,6 +106,19 @@ TEST_F(SceneRenderTest, FogTintsFarSurfacesTowardsTheFogColour) {
     EXPECT_LT(fogged.r, 0.95f);
 }
 
+TEST_F(SceneRenderTest, AFoggedScenesFogDoesNotHangOverTheNextScene) {
+    SceneManager::RegisterScene("Fogged", [](Scene&) {
+        RenderSettings::fog(true);
+        RenderSettings::fogColor(Color::white());
+    });
+    SceneManager::RegisterScene("Clear", [](Scene&) {});
+    ASSERT_TRUE(runtime_->LoadSceneNow("Fogged"));
+    EXPECT_TRUE(RenderSettings::fog());
+    ASSERT_TRUE(runtime_->LoadSceneNow("Clear"));
+    EXPECT_FALSE(RenderSettings::fog());
+    EXPECT_FALSE(RenderSettings::fogColor() == Color::white());
+}
+
 TEST_F(SceneRenderTest, ARenderTargetShowsWhatItsCameraSees) {
     FlatLight();
     // The scope looks at a blue cube far off to the side.
