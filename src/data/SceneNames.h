@@ -18,8 +18,13 @@ public:
     static constexpr const char* kSkillRange = "SkillRange";
     // The three modes' spawners around the player on one field.
     static constexpr const char* kSpawnRange = "SpawnRange";
+    // The pieces that end a fight laid out before the player, with keys that show the end panels.
+    static constexpr const char* kEndRange = "EndRange";
     // One generated field per seed, seen from above the start.
     static constexpr const char* kFieldRange = "FieldRange";
+    // The developer tools side by side: the head-shot key, the colour-grid picture grabber, the
+    // mesh colouring and read-out tools, the slider read-out, the number table and the test mover.
+    static constexpr const char* kDevTools = "DevTools";
     // The mission's portal, its tiles, the dynamite socket and the dynamite before the player.
     static constexpr const char* kPortalRange = "PortalRange";
 };

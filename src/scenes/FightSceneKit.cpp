@@ -1,5 +1,7 @@
 #include "scenes/FightSceneKit.h"
 
+#include <cstddef>
+
 #include "combat/ThePlayerGameObject.h"
 #include "combat/WeaponChange_Script.h"
 #include "data/Scene_Manager.h"
@@ -16,6 +18,9 @@
 #include "scenes/StreakHud.h"
 #include "world/DeliverSpawnEffectToLocation.h"
 #include "world/DropGrid.h"
+#include "world/EndGameSinglePlayer.h"
+#include "world/ZoneManager_LazyMode.h"
+#include "world/Zome_Manager.h"
 #include "world/ZombieSpawner.h"
 
 using engine::Color;
@@ -24,6 +29,8 @@ using engine::RenderSettings;
 namespace {
 
 constexpr int kSpawnEffects = 4;
+constexpr std::size_t kZoneColliders = 1024;
+constexpr std::size_t kBaseZombies = 64;
 
 }  // namespace
 
@@ -95,4 +102,10 @@ engine::GameObject* FightSceneKit::SpawnGrid(engine::Vector3 at, int pointsPerRo
     }
     grid->AddComponent<DropGrid>();
     return grid;
+}
+
+void FightSceneKit::RoomForAFullField(engine::GameObject& zoneOrBase) {
+    if (auto* zone = zoneOrBase.GetComponent<Zome_Manager>()) zone->coliders.reserve(kZoneColliders);
+    if (auto* zone = zoneOrBase.GetComponent<ZoneManager_LazyMode>()) zone->coliders.reserve(kZoneColliders);
+    if (auto* base = zoneOrBase.GetComponent<EndGameSinglePlayer>()) base->zombiesInFrontline.reserve(kBaseZombies);
 }

@@ -42,6 +42,10 @@ public:
     static engine::GameObject* SpawnGrid(engine::Vector3 at, int pointsPerRow, float rowWidth,
                                          std::initializer_list<float> rowsAhead);
 
+    // Room in a zone's or the base's lists for every part of a full field of zombies, so none
+    // grows in the middle of a fight.
+    static void RoomForAFullField(engine::GameObject& zoneOrBase);
+
     // An overcast moor: a low sun, a grey-blue sky and fog that swallows the far field.
     static void Weather();
 };

@@ -3,6 +3,8 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/BowRangeScene.h"
 #include "scenes/DataScene.h"
+#include "scenes/DevToolsScene.h"
+#include "scenes/EndRangeScene.h"
 #include "scenes/FieldRangeScene.h"
 #include "scenes/FightHud.h"
 #include "scenes/LevelGeneratorPrefabs.h"
@@ -36,6 +38,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(SceneNames::kHardCore, HardCoreScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kZombieKinds, ZombieKindsScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kSpawnRange, SpawnRangeScene::Build);
+    engine::SceneManager::RegisterScene(SceneNames::kEndRange, EndRangeScene::Build);
     engine::SceneManager::RegisterScene(SceneNames::kFieldRange, FieldRangeScene::Build);
     LevelGeneratorPrefabs::Register();
     engine::SceneManager::RegisterScene(SceneNames::kPortalRange, PortalRangeScene::Build);
@@ -55,6 +58,7 @@ void GameScenes::RegisterAll() {
     SkillPrefabs::Register();
     engine::SceneManager::RegisterScene(SceneNames::kSkillRange, SkillRangeScene::Build);
     TrainingZombiePrefab::Register();
+    engine::SceneManager::RegisterScene(DevToolsScene::kName, DevToolsScene::Build);
 }
 
 const char* GameScenes::FirstSceneName() { return StartUpScene::kName; }

@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
-#include "scenes/FightStandIns.h"
+#include "scenes/EndOfFightPrefabs.h"
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/RadarBlipPrefab.h"
 #include "scenes/SceneKit.h"
@@ -23,5 +23,5 @@ void HardCoreScene::Build(engine::Scene&) {
     LevelGeneratorPrefabs::AddHardCore();
     // In HardCore the core only hides its widgets and clears the warning state.
     SceneKit::Object("PortalStats")->AddComponent<PortalStats>();
-    if (fight.hud && fight.sceneManager) FightStandIns::SinglePlayerPanel(*fight.hud, *fight.sceneManager);
+    EndOfFightPrefabs::AddSinglePlayerPanel();
 }

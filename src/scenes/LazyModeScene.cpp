@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
-#include "scenes/FightStandIns.h"
+#include "scenes/EndOfFightPrefabs.h"
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/SceneKit.h"
 #include "world/PortalStats.h"
@@ -26,11 +26,12 @@ void LazyModeScene::Build(engine::Scene&) {
     const FightSceneKit::Fight fight = FightSceneKit::Build();
     // The zone is made before the field's generator, so the generator's start places it last; the
     // generator puts the player at the field's near end.
-    engine::GameObject* zone = FightStandIns::LazyZone();
+    engine::GameObject* zone = EndOfFightPrefabs::AddLazyZone();
+    FightSceneKit::RoomForAFullField(*zone);
     LevelGeneratorPrefabs::AddLazyMode(fight.rig.get(), zone);
     // Its start clears the portal's warning state that a mission may have left.
     SceneKit::Object("PortalStats")->AddComponent<PortalStats>();
     BuildSpawner();
-    FightStandIns::LazyEndLine();
-    if (fight.sceneManager) FightStandIns::LazyPanel(*fight.sceneManager);
+    EndOfFightPrefabs::AddLazyEndLine();
+    EndOfFightPrefabs::AddLazyPanel();
 }

@@ -3,10 +3,11 @@
 #include "combat/ThePlayerGameObject.h"
 #include "platform/core/Engine.h"
 #include "scenes/FightSceneKit.h"
-#include "scenes/FightStandIns.h"
+#include "scenes/EndOfFightPrefabs.h"
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/PortalPrefabs.h"
 #include "scenes/SceneKit.h"
+#include "world/Level_Generator_SinglePlayer.h"
 #include "world/OnDisableStartTheRound.h"
 #include "world/ZombieSpawner_SP.h"
 
@@ -35,7 +36,10 @@ void SinglePlayerScene::Build(engine::Scene&) {
     if (fight.avatar) PortalPrefabs::EquipPlayer(&fight.avatar->gameObject());
     LevelGeneratorPrefabs::AddSinglePlayer();
     BuildSpawner();
-    FightStandIns::MissionZone();
-    FightStandIns::FrontlineBase();
-    if (fight.hud && fight.sceneManager) FightStandIns::SinglePlayerPanel(*fight.hud, *fight.sceneManager);
+    FightSceneKit::RoomForAFullField(*EndOfFightPrefabs::AddMissionZone());
+    // The base rings the player where the field's start puts them.
+    engine::GameObject* base = EndOfFightPrefabs::AddFrontlineBase();
+    base->transform().position({0.0f, 0.0f, Level_Generator_SinglePlayer::kMissionStartZ});
+    FightSceneKit::RoomForAFullField(*base);
+    EndOfFightPrefabs::AddSinglePlayerPanel();
 }

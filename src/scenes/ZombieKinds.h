@@ -14,6 +14,7 @@ struct ZombieKind {
     engine::Color cloth;
     engine::Color skin;
     int health;
+    int damage;  // a bite's strength before the tier is added
 };
 
 class ZombieKinds {

@@ -301,6 +301,7 @@ engine::GameObject* ZombiePrefab::Build(ZombieType type) {
     auto* manager = root->AddComponent<Zombie_Manager_Script>();
     manager->zt = type;
     manager->zombieHealth = kind.health;
+    manager->damageInfliction = kind.damage;
     manager->zombieHips = hipsBody;
     manager->zombieHead = lift;
     const float headSize = 2.0f * kLimbs[kHead].radius * kind.girth;

@@ -3,7 +3,11 @@
 #include "data/Player_Data.h"
 #include "data/SceneNames.h"
 #include "data/Scene_Manager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "world/ZombieSpawner_HC.h"
+#include "world/ZombieSpawner_SP.h"
 
 void DisplayScore_SinglePlayer::Awake() { Instance = this; }
 
@@ -31,6 +35,10 @@ void DisplayScore_SinglePlayer::DisplayScore(bool victoryOrNot) {
     shownAsVictory = victoryOrNot;
     if (enableClicking) enableClicking->enabled(true);
     const bool hardCore = Scene_Manager::activeSceneName == SceneNames::kHardCore;
+    if (hardCore)
+        ReadHardCoreSpawner();
+    else
+        ReadMissionSpawner();
     const Heading heading =
         HeadingFor(victoryOrNot, hardCore, Player_Data::Tier(), Player_Data::PowerCores_ToSpend(), survivalTime);
     FightCounterLines::Write(title, heading.title);
@@ -38,4 +46,30 @@ void DisplayScore_SinglePlayer::DisplayScore(bool victoryOrNot) {
     // HardCore keeps the wave line the scene gave it.
     if (!hardCore) FightCounterLines::Write(wave, std::to_string(waveNumber));
     counters.Fill();
+}
+
+bool DisplayScore_SinglePlayer::KeepBestSurvival(int seconds) {
+    if (seconds <= Player_Data::HCBestSurvivalTime()) return false;
+    Player_Data::HCBestSurvivalTime(seconds);
+    return true;
+}
+
+void DisplayScore_SinglePlayer::ReadMissionSpawner() {
+    if (auto* spawner = engine::FindObjectOfType<ZombieSpawner_SP>(true)) {
+        waveNumber = spawner->GetWaveNumber();
+    } else if (!warnedNoSpawner_) {
+        warnedNoSpawner_ = true;
+        engine::Log::Warning("The end panel finds no mission spawner to read the wave from");
+    }
+}
+
+void DisplayScore_SinglePlayer::ReadHardCoreSpawner() {
+    if (ZombieSpawner_HC* spawner = ZombieSpawner_HC::Instance.get()) {
+        survivalTime = ZombieSpawner_HC::survivalTime;
+        // HardCore ends only by death, and this panel is what the death fills.
+        KeepBestSurvival(spawner->SurvivedSeconds());
+    } else if (!warnedNoSpawner_) {
+        warnedNoSpawner_ = true;
+        engine::Log::Warning("The end panel finds no HardCore spawner to read the survival time from");
+    }
 }

@@ -29,7 +29,8 @@ public:
     engine::Handle<engine::GameObject> score;
     // The canvas's receiver that lets the panel's buttons be clicked; off until the panel is filled.
     engine::Handle<engine::Behaviour> enableClicking;
-    // What the fight's spawner reports: the mission's wave and HardCore's survival time.
+    // What the fight's spawner reports: the mission's wave and HardCore's survival time, read from
+    // the scene's spawner when the panel fills; without one they stay as they are.
     int waveNumber = 0;
     std::string survivalTime;
     int timesShown = 0;
@@ -45,7 +46,15 @@ public:
         std::string title;
         std::string core;
     };
+    // Raises the record's best HardCore survival to these seconds when they are longer; true if raised.
+    static bool KeepBestSurvival(int seconds);
+
     static Heading HeadingFor(bool victory, bool hardCore, int tier, int coresToSpend, const std::string& survival);
 
     static void ResetStaticState() { Instance.Reset(); }
+
+private:
+    void ReadMissionSpawner();
+    void ReadHardCoreSpawner();
+    bool warnedNoSpawner_ = false;
 };

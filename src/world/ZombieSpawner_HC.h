@@ -34,6 +34,8 @@ public:
     void OnDestroy() override;
 
     void SpawnZombie(float increment = 0.0f, ZombieType zt = ZombieType::Walker);
+    // The whole seconds the clock has run, as the player's best survival keeps them.
+    int SurvivedSeconds() const { return minutes * 60 + static_cast<int>(startTimer); }
     static void AddSpawnLocationToList(engine::Vector3 location);
 
     static void ResetStaticState() {

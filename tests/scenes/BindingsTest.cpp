@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FightTestScene.h"
 #include "data/DataFixture.h"
+#include "data/SceneNames.h"
 #include "platform/EngineSetup.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -62,6 +64,11 @@ TEST_F(BindingsTest, EverySceneBindsOnlyNamesItsBehavioursOffer) {
         EXPECT_EQ(errors, std::vector<std::string>{});
         EXPECT_EQ(UnreceivedEvents(), std::vector<std::string>{});
     }
+}
+
+TEST_F(BindingsTest, TheEndRangeIsAmongTheScenesChecked) {
+    const std::vector<std::string> scenes = engine::SceneRegistry::Names();
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), SceneNames::kEndRange), scenes.end());
 }
 
 TEST_F(BindingsTest, EveryPrefabBindsOnlyNamesItsBehavioursOffer) {

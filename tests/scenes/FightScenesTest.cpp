@@ -17,7 +17,6 @@
 #include "data/SceneNames.h"
 #include "data/TipsOnDemandText.h"
 #include "data/Utility_MasterClass.h"
-#include "scenes/FightStandIns.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/render/RenderSettings.h"
@@ -340,8 +339,10 @@ TEST_P(LazyZoneStart, ReadsTheWeaponThisFightHolds) {
     auto* zone = engine::FindObjectOfType<ZoneManager_LazyMode>();
     ASSERT_NE(zone, nullptr);
     const float z = zone->transform().position().z;
-    if (GetParam().zoneMoves) EXPECT_LT(z, FightStandIns::kLazyZoneBuiltZ - 1.0f);
-    else EXPECT_NEAR(z, FightStandIns::kLazyZoneBuiltZ, 0.5f);
+    // Unscoped, the zone's start and then the generator's bring it up to the field; scoped, it
+    // stays where it was built, short of the field.
+    if (GetParam().zoneMoves) EXPECT_FLOAT_EQ(z, LevelGenerator_LazyMode::kZoneZ);
+    else EXPECT_LT(z, ZoneManager_LazyMode::kStartZ - 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loadouts, LazyZoneStart,

@@ -7,6 +7,7 @@
 
 #include "ZombieScene.h"
 #include "combat/PropHealthScript.h"
+#include "data/Player_Data.h"
 #include "data/SceneNames.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -82,6 +83,15 @@ TEST_P(EveryKind, WalksToThePlayerUprightAndNeverThroughTheFloor) {
     EXPECT_GT(end.y, 0.8f * ZombiePrefab::HipsHeight(type));
     EXPECT_GT(zombie->transform().GetChild(2)->position().y, end.y);  // the head stays above the hips
     EXPECT_GT(lowest, -0.15f);
+}
+
+// Every kind bites: a template's strength is its kind's, and the tier is added once at creation.
+TEST_P(EveryKind, BitesWithItsKindsStrengthPlusTheTier) {
+    const ZombieType type = GetParam().type;
+    Player_Data::Tier(3);
+    Field([this, type] { zombie = Zombie({3.0f, ZombiePrefab::HipsHeight(type), 16.0f}, type); });
+    EXPECT_GT(ZombieKinds::Of(type).damage, 0);
+    EXPECT_EQ(zombie->damageInfliction, ZombieKinds::Of(type).damage + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind,

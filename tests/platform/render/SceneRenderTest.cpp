@@ -1,4 +1,5 @@
 #include "OffscreenFixture.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/window/Screen.h"
 
 using namespace engine;
@@ -152,6 +153,32 @@ TEST_F(SceneRenderTest, AMaterialsTextureIsTintedByItsColour) {
     Frame();
     EXPECT_TRUE(Near(FramePixel(0.4f, 0.5f), Color::cyan())) << FramePixel(0.4f, 0.5f);
     EXPECT_TRUE(Near(FramePixel(0.6f, 0.5f), Color::green())) << FramePixel(0.6f, 0.5f);
+}
+
+// Two quads share one mesh; writing that mesh's texture coordinates shows on both at the next
+// frame, each reading one texel of a white / green picture.
+TEST_F(SceneRenderTest, NewTextureCoordinatesOfASharedMeshShowOnEveryObjectDrawnWithIt) {
+    FlatLight();
+    MakeCamera({0, 0, -3}, Vector3::zero());
+    auto picture = Texture::Create(2, 1, Color::white());
+    picture->SetPixel(1, 0, Color::green());
+    picture->filterMode(FilterMode::Point);
+    picture->Apply();
+    auto shared = Mesh::BuildPrimitive(PrimitiveType::Quad);
+    for (float x : {-0.6f, 0.6f}) {
+        GameObject* quad = CreatePrimitive(PrimitiveType::Quad, "Poster");
+        quad->GetComponent<MeshFilter>()->sharedMesh(shared);
+        quad->transform().position({x, 0, 0});
+        quad->GetComponent<MeshRenderer>()->material()->mainTexture(picture);
+    }
+    shared->uv(std::vector<Vector2>(shared->uv().size(), Vector2{0.25f, 0.5f}));
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.35f, 0.5f), Color::white())) << FramePixel(0.35f, 0.5f);
+    EXPECT_TRUE(Near(FramePixel(0.65f, 0.5f), Color::white())) << FramePixel(0.65f, 0.5f);
+    shared->uv(std::vector<Vector2>(shared->uv().size(), Vector2{0.75f, 0.5f}));
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.35f, 0.5f), Color::green())) << FramePixel(0.35f, 0.5f);
+    EXPECT_TRUE(Near(FramePixel(0.65f, 0.5f), Color::green())) << FramePixel(0.65f, 0.5f);
 }
 
 TEST_F(SceneRenderTest, AResizedWindowDrawsAFrameOfItsNewSize) {

@@ -1,31 +1,27 @@
-#include "world/DisplayScore_LazyMode.h"
+#include "world/FadeToBlackPanel.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 
-void DisplayScore_LazyMode::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
-}
-
-void DisplayScore_LazyMode::Start() {
+void FadeToBlackPanel::Start() {
     if (score) score->SetActive(false);
     if (enableClicking) enableClicking->enabled(false);
 }
 
-void DisplayScore_LazyMode::Update() {
+void FadeToBlackPanel::Update() {
     if (!deadEffectStart) return;
     DisplayScore();
     LerpBlackDieEffect();
 }
 
-void DisplayScore_LazyMode::DisplayScore() {
+void FadeToBlackPanel::DisplayScore() {
     if (enableClicking) enableClicking->enabled(true);
-    FightCounterLines::Write(title, kTitle);
+    FightCounterLines::Write(title, Title());
     counters.Fill();
 }
 
-void DisplayScore_LazyMode::LerpBlackDieEffect() {
+void FadeToBlackPanel::LerpBlackDieEffect() {
     if (tempColor.a < kOpaque) {
         tempColor.a = engine::Mathf::Lerp(tempColor.a, 1.0f, engine::Time::deltaTime() * kFadeRate);
     } else {
