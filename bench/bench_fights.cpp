@@ -129,9 +129,11 @@ void BM_HardCoreWindowed(benchmark::State& state) {
     Player_Data::_hitPoints = 100000;
     const long long before = g_allocations.load();
     for (auto _ : state) runtime->RunFrame(1.0 / 60.0);
+    // Read before the counters below, whose names the benchmark library allocates.
+    const long long allocations = g_allocations.load() - before;
     const double frames = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["draws_per_frame"] = runtime->GetSubsystem<RenderSystem>()->frameStats().drawCalls();
     state.counters["zombies"] = LiveZombies();
     std::string error;
