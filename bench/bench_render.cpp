@@ -26,6 +26,7 @@
 #include "scenes/MenuScene.h"
 
 #include "AllocationCount.h"
+#include "OffscreenWindow.h"
 
 using namespace engine;
 
@@ -172,28 +173,6 @@ void Field(int zombies, bool occlusion) {
     eye->AddComponent<Camera>()->farClipPlane(400.0f);
     // The fight's camera turns its ambient occlusion on a few seconds in.
     eye->AddComponent<AmbientOcclusionEffect>()->enabled(occlusion);
-}
-
-std::shared_ptr<Window> OpenOffscreenWindow(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    WindowSettings settings;
-    settings.width = 1280;
-    settings.height = 720;
-    settings.vsync = false;
-    std::string error;
-    std::shared_ptr<Window> window = Window::Open(settings, error);
-    if (!window) state.SkipWithError(error.c_str());
-    return window;
-}
-
-std::unique_ptr<Runtime> WindowedRuntime(const std::shared_ptr<Window>& window) {
-    auto runtime = std::make_unique<Runtime>();
-    EngineConfig config;
-    config.headless = false;
-    config.window = window;
-    InstallSubsystems(*runtime, config);
-    return runtime;
 }
 
 // Times warm frames; reports frames per second, draw calls, and what each frame allocated:

@@ -1,7 +1,6 @@
 #include "platform/gfx/TextBlock.h"
 
 #include <cmath>
-#include <string>
 
 #include "platform/gfx/TextLayout.h"
 
@@ -19,7 +18,8 @@ const std::vector<Font::Quad>& TextBlock::Update(const Key& key, Font& font, std
 void TextBlock::Build(const Key& key, Font& font, std::string_view text) {
     glyphs_.clear();
     const float toUnits = key.toUnits;
-    const std::vector<std::string> lines = TextLayout::Lines(font, text, key.pixelSize, key.box.x / toUnits);
+    TextLayout::Lines(font, text, key.pixelSize, key.box.x / toUnits, lines_);
+    const std::vector<std::string_view>& lines = lines_;
     const Font::Atlas& atlas = font.AtlasFor(key.pixelSize);
     const float lineHeight = atlas.lineHeight * toUnits * key.lineSpacing;
     const float block = lineHeight * static_cast<float>(lines.size());

@@ -41,6 +41,7 @@ private:
     Key key_;
     std::vector<Font::Quad> glyphs_;
     std::vector<Font::Quad> line_;
+    std::vector<std::string_view> lines_;  // views into the text, while it is laid out
 };
 
 }  // namespace engine

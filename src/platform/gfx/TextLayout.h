@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +11,10 @@ class Font;
 // line would grow wider than the box (a single word wider than the box keeps its line).
 class TextLayout {
 public:
-    static std::vector<std::string> Lines(Font& font, std::string_view text, int pixelSize, float maxWidth);
+    // The lines are views into `text`, written over `out`: a label whose text changes every
+    // second lays itself out again without allocating once `out` has grown.
+    static void Lines(Font& font, std::string_view text, int pixelSize, float maxWidth,
+                      std::vector<std::string_view>& out);
 };
 
 }  // namespace engine
