@@ -102,6 +102,7 @@ GameObject* FieldPieces::HardCorePlatform() {
     for (float x : {-3.6f, 3.6f}) {
         for (float z : {-3.6f, 3.6f}) PieceKit::Block(*root, "Leg", kSteel, {x, 0.0f, z}, {0.5f, kPlatformTop - 0.5f, 0.5f});
     }
+    PieceKit::Solid(*root, {0.0f, kPlatformTop - 0.25f, 0.0f}, {2.0f * kPlatformHalf, 0.5f, 2.0f * kPlatformHalf});
     // A low lip round the edge that hides nothing below; the guard that keeps the player up there
     // is unseen and on the layer that shots and the gaze pass through, so the zombies under the
     // platform can be seen and shot from its edge.

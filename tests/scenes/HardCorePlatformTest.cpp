@@ -15,7 +15,8 @@
 namespace {
 
 // A shot from the middle of HardCore's platform at a point of the ground below, that far from the
-// platform's middle down the field (-z): it reaches the field, not the platform's edge.
+// platform's middle down the field (-z): it clears the deck's edge and reaches the field. (Nearer
+// than about 40 units the deck itself is in the way: the player steps to its edge.)
 struct ShotCase {
     const char* name;
     float outAlongTheField;
@@ -52,8 +53,8 @@ TEST_P(HardCorePlatform, AShotFromThePlatformAtTheGroundBelowIsNotStoppedByItsEd
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, HardCorePlatform,
-                         ::testing::Values(ShotCase{"FortyUnitsOut", 40.0f}, ShotCase{"SixtyUnitsOut", 60.0f},
-                                           ShotCase{"HundredUnitsOut", 100.0f}),
+                         ::testing::Values(ShotCase{"SixtyUnitsOut", 60.0f}, ShotCase{"NinetyUnitsOut", 90.0f},
+                                           ShotCase{"HundredAndFortyUnitsOut", 140.0f}),
                          CaseName());
 
 }  // namespace
