@@ -19,6 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+#include "platform/window/Screen.h"
 #include "world/ScoringManager.h"
 
 using engine::GameObject;
@@ -79,15 +81,21 @@ void MenuRaycasterSelect::Update() {
         ConsumePress();
         return;
     }
-    const engine::Transform& eye = transform();
-    // Trigger volumes (zones, grown info spheres' neighbours) never stand between the gaze and a button.
-    if (rayLength <= 0.0f || !engine::Physics::Raycast(eye.position(), eye.forward(), pointedObject, rayLength,
-                                                       engine::Physics::DefaultRaycastLayers,
-                                                       engine::QueryTriggerInteraction::Ignore)) {
+    if (rayLength <= 0.0f) {
         ClearSelection();
         return;
     }
-    GameObject* hit = pointedObject.gameObject();
+    GameObject* hit = ScreenButtonUnderGaze();
+    const engine::Transform& eye = transform();
+    // Trigger volumes (zones, grown info spheres' neighbours) never stand between the gaze and a button.
+    if (hit == nullptr) {
+        if (!engine::Physics::Raycast(eye.position(), eye.forward(), pointedObject, rayLength,
+                                      engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+            ClearSelection();
+            return;
+        }
+        hit = pointedObject.gameObject();
+    }
     if (hit == nullptr) {
         ClearSelection();
         return;
@@ -111,6 +119,25 @@ void MenuRaycasterSelect::Update() {
         ClearSelection();
     }
     if (engine::Time::time() > 3.0f) Player_Data::settingDefaults = false;
+}
+
+// A screen panel's button in the middle of the view, where the gaze points, is looked at before
+// anything in the world behind it; only buttons that carry an info text and take clicks count.
+GameObject* MenuRaycasterSelect::ScreenButtonUnderGaze() const {
+    engine::UISystem* ui = engine::UISystem::Current();
+    if (ui == nullptr) return nullptr;
+    const engine::Vector2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    engine::Graphic* graphic = ui->Raycast(middle);
+    // The button's face, or its label inside it.
+    for (int up = 0; graphic != nullptr && up < 2; ++up) {
+        GameObject* object = up == 0 ? &graphic->gameObject() : graphic->gameObject().parentObject();
+        if (object == nullptr) return nullptr;
+        auto* button = object->GetComponent<engine::Button>();
+        if (button == nullptr) continue;
+        const bool selectable = button->enabled() && object->activeInHierarchy() && object->GetComponent<DisplayInfoText>() != nullptr;
+        return selectable ? object : nullptr;
+    }
+    return nullptr;
 }
 
 // A press made while no button is looked at is spent, so it never clicks the next button the gaze meets.

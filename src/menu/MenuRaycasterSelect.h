@@ -53,6 +53,7 @@ public:
     static void ResetStaticState() { pointedObjectGameObject.Reset(); }
 
 private:
+    engine::GameObject* ScreenButtonUnderGaze() const;
     void ClearSelection();
     void ShowInfo(const std::string& text);
     void ConsumePress();

@@ -3,6 +3,8 @@
 #include "combat/DisplayPlayerHealth.h"
 #include "combat/ThePlayerGameObject.h"
 #include "data/Scene_Manager.h"
+#include "menu/DisplayInfoText.h"
+#include "menu/GazeHeldSheet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -128,6 +130,18 @@ GameObject* EndOfFightPrefabs::AddSinglePlayerPanel() {
     panel->score = sheet;
     if (auto* health = engine::FindObjectOfType<DisplayPlayerHealth>(true)) health->displayScoreSP = panel;
     return &damage->gameObject();
+}
+
+void EndOfFightPrefabs::HoldSheetForTheGaze() {
+    GameObject* sheet = nullptr;
+    if (auto* lazy = engine::FindObjectOfType<DisplayScore_LazyMode>(true)) sheet = lazy->score.get();
+    if (auto* panel = engine::FindObjectOfType<DisplayScore_SinglePlayer>(true)) sheet = panel->score.get();
+    if (sheet == nullptr) return;
+    sheet->AddComponent<GazeHeldSheet>();
+    if (engine::Transform* toMenu = sheet->transform().Find("Score Menu"))
+        toMenu->gameObject().AddComponent<DisplayInfoText>()->infoText = "Menu - back to the menu";
+    if (engine::Transform* recap = sheet->transform().Find("Score Recap"))
+        recap->gameObject().AddComponent<DisplayInfoText>()->infoText = "Board - raise this fight's score board";
 }
 
 GameObject* EndOfFightPrefabs::AddLazyPanel() {

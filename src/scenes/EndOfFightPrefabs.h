@@ -30,4 +30,7 @@ public:
     static engine::GameObject* AddSinglePlayerPanel();
     // Lazy Mode's fading end panel, with its score board.
     static engine::GameObject* AddLazyPanel();
+    // The scene's end panel answers the gaze: its sheet hangs where the player looked when it
+    // showed, and its Menu and Board buttons carry the lines the gaze shows.
+    static void HoldSheetForTheGaze();
 };

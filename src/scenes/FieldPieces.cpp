@@ -1,6 +1,7 @@
 #include "scenes/FieldPieces.h"
 
 #include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Primitive.h"
 #include "scenes/PieceKit.h"
 #include "scenes/SceneKit.h"
@@ -21,6 +22,12 @@ const Color kPad{0.40f, 0.40f, 0.38f};
 const Color kMarker{0.85f, 0.75f, 0.20f};
 const Color kSteel{0.30f, 0.31f, 0.33f};
 const Color kPlank{0.45f, 0.33f, 0.20f};
+constexpr float kPlatformHalf = 4.0f;
+constexpr float kLipHeight = 0.15f;
+constexpr float kGuardHeight = 1.2f;
+// The engine's ignore-raycast layer: bullets and the gaze pass it, bodies do not.
+constexpr int kShotsPassThrough = 2;
+static_assert(1 << kShotsPassThrough == engine::Physics::IgnoreRaycastLayer);
 
 // A wall a tile long across the field's edge, with a stone block that turns at random on top.
 GameObject* StoneWall() {
@@ -91,17 +98,23 @@ GameObject* FieldPieces::Background(float middleZ) {
 GameObject* FieldPieces::HardCorePlatform() {
     GameObject* root = PieceKit::Root("HardCorePlatform");
     root->transform().position({0.0f, 0.0f, 118.0f});
-    PieceKit::Block(*root, "Deck", kPlank, {0.0f, kPlatformTop - 0.5f, 0.0f}, {8.0f, 0.5f, 8.0f});
+    PieceKit::Block(*root, "Deck", kPlank, {0.0f, kPlatformTop - 0.5f, 0.0f}, {2.0f * kPlatformHalf, 0.5f, 2.0f * kPlatformHalf});
     for (float x : {-3.6f, 3.6f}) {
         for (float z : {-3.6f, 3.6f}) PieceKit::Block(*root, "Leg", kSteel, {x, 0.0f, z}, {0.5f, kPlatformTop - 0.5f, 0.5f});
     }
-    // A rail all round, so the player stays up there.
-    PieceKit::Solid(*root, {0.0f, kPlatformTop - 0.25f, 0.0f}, {8.0f, 0.5f, 8.0f});
-    for (float side : {-4.0f, 4.0f}) {
-        PieceKit::Block(*root, "Rail", kSteel, {0.0f, kPlatformTop, side}, {8.0f, 1.1f, 0.2f});
-        PieceKit::Block(*root, "Rail", kSteel, {side, kPlatformTop, 0.0f}, {0.2f, 1.1f, 8.0f});
-        PieceKit::Solid(*root, {0.0f, kPlatformTop + 0.55f, side}, {8.0f, 1.1f, 0.2f});
-        PieceKit::Solid(*root, {side, kPlatformTop + 0.55f, 0.0f}, {0.2f, 1.1f, 8.0f});
+    PieceKit::Solid(*root, {0.0f, kPlatformTop - 0.25f, 0.0f}, {2.0f * kPlatformHalf, 0.5f, 2.0f * kPlatformHalf});
+    // A low lip round the edge that hides nothing below; the guard that keeps the player up there
+    // is unseen and on the layer that shots and the gaze pass through, so the zombies under the
+    // platform can be seen and shot from its edge.
+    for (float side : {-kPlatformHalf, kPlatformHalf}) {
+        PieceKit::Block(*root, "Lip", kSteel, {0.0f, kPlatformTop, side}, {2.0f * kPlatformHalf, kLipHeight, 0.2f});
+        PieceKit::Block(*root, "Lip", kSteel, {side, kPlatformTop, 0.0f}, {0.2f, kLipHeight, 2.0f * kPlatformHalf});
+    }
+    GameObject* guard = SceneKit::Object("Platform Guard", &root->transform());
+    guard->layer(kShotsPassThrough);
+    for (float side : {-kPlatformHalf, kPlatformHalf}) {
+        PieceKit::Solid(*guard, {0.0f, kPlatformTop + kGuardHeight / 2.0f, side}, {2.0f * kPlatformHalf, kGuardHeight, 0.2f});
+        PieceKit::Solid(*guard, {side, kPlatformTop + kGuardHeight / 2.0f, 0.0f}, {0.2f, kGuardHeight, 2.0f * kPlatformHalf});
     }
     return root;
 }

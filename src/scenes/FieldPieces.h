@@ -21,6 +21,6 @@ public:
     static engine::GameObject* Tile();
     // The large ground under the grid, solid and tagged "Floor".
     static engine::GameObject* Background(float middleZ);
-    // A platform on legs, 20 up at (0, 118), with a rail all round.
+    // A platform on legs, 20 up at (0, 118), with a low lip and an unseen guard all round.
     static engine::GameObject* HardCorePlatform();
 };

@@ -6,10 +6,14 @@
 #include "combat/WeaponChange_Script.h"
 #include "data/Scene_Manager.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/EndOfFightPrefabs.h"
 #include "scenes/FightHud.h"
+#include "scenes/FightHudLayout.h"
+#include "scenes/MenuGazeHud.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/RewardHud.h"
@@ -31,6 +35,10 @@ namespace {
 constexpr int kSpawnEffects = 4;
 constexpr std::size_t kZoneColliders = 1024;
 constexpr std::size_t kBaseZombies = 64;
+constexpr float kHudWidth = 1920.0f;
+constexpr float kHudHeight = 1080.0f;
+// Just above the tip line, clear of the end panel's sheet.
+constexpr float kGazeInfoLineY = 225.0f;
 
 }  // namespace
 
@@ -68,6 +76,20 @@ FightSceneKit::Fight FightSceneKit::Build() {
     RewardHud::Build();
     StreakHud::Build();
     return fight;
+}
+
+void FightSceneKit::GiveTheGaze(const Fight& fight) {
+    if (!fight.rig || !fight.hud) return;
+    const PlayerRigPrefab::Parts parts = PlayerRigPrefab::PartsOf(*fight.rig);
+    if (!parts.viewCamera) return;
+    MenuGazeHud::AddSelector(parts.viewCamera->gameObject());
+    const FightHudLayout::Spot fire = FightHudLayout::kFire;
+    const MenuGazeHud::ScreenPlaces places{
+        {{0.5f, kGazeInfoLineY / kHudHeight}, {0.0f, 0.0f}, {1500.0f, 60.0f}},
+        {{fire.centre.x / kHudWidth, fire.centre.y / kHudHeight}, {0.0f, 0.0f}, fire.size},
+        false};
+    MenuGazeHud::BuildScreenParts(fight.hud->transform(), places);
+    EndOfFightPrefabs::HoldSheetForTheGaze();
 }
 
 void FightSceneKit::FillZombieLists(ZombieSpawner& spawner) {

@@ -30,6 +30,10 @@ public:
     };
 
     static Fight Build();
+    // The menu's gaze selector on the fight's view, with its info line and action button on the
+    // fight HUD; the action button takes the fire button's place, whose controls it hides while it
+    // shows. The end panel's buttons are taken by the gaze too.
+    static void GiveTheGaze(const Fight& fight);
     // The zombies a spawner places: walkers, and the three kinds of specials.
     static void FillZombieLists(ZombieSpawner& spawner);
     // The ring of spawn effects that follow each placement.

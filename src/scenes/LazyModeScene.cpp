@@ -34,4 +34,5 @@ void LazyModeScene::Build(engine::Scene&) {
     BuildSpawner();
     EndOfFightPrefabs::AddLazyEndLine();
     EndOfFightPrefabs::AddLazyPanel();
+    FightSceneKit::GiveTheGaze(fight);
 }

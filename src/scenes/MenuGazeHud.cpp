@@ -54,6 +54,12 @@ PlayOneShoot* TickSound(GameObject& object) {
 
 }  // namespace
 
+const MenuGazeHud::ScreenPlaces MenuGazeHud::kMenuPlaces{{{0.5f, 0.16f}, {0.0f, 0.0f}, {1500.0f, 60.0f}},
+                                                          {{0.85f, 0.2f}, {0.0f, 0.0f}, {300.0f, 120.0f}},
+                                                          true};
+
+void MenuGazeHud::AddSelector(GameObject& view) { view.AddComponent<MenuRaycasterSelect>(); }
+
 GameObject* MenuGazeHud::BuildPlayer() {
     GameObject* sun = SceneKit::Object("Menu Light");
     sun->transform().rotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
@@ -72,21 +78,22 @@ GameObject* MenuGazeHud::BuildPlayer() {
     engine::Camera* view = parts.viewCamera.get();
     if (view == nullptr) return nullptr;
     view->backgroundColor(Color{0.09f, 0.1f, 0.13f, 1.0f});
-    view->gameObject().AddComponent<MenuRaycasterSelect>();
+    AddSelector(view->gameObject());
     return &view->gameObject();
 }
 
-void MenuGazeHud::BuildScreenParts(engine::Transform& canvas) {
-    engine::Text* info = SceneKit::Label(canvas, "Info Line", "", {{0.5f, 0.16f}, {0.0f, 0.0f}, {1500.0f, 60.0f}}, 40);
+void MenuGazeHud::BuildScreenParts(engine::Transform& canvas, const ScreenPlaces& places) {
+    engine::Text* info = SceneKit::Label(canvas, "Info Line", "", places.infoLine, 40);
     info->color(Color{0.85f, 0.95f, 1.0f, 1.0f});
     info->gameObject().tag("InfoText");
 
     // The action button: a touch flips its toggle, the gaze clicks what it looks at.
-    engine::Image* action = SceneKit::Panel(canvas, "Action Button", Color{0.85f, 0.55f, 0.1f, 0.95f},
-                                            {{0.85f, 0.2f}, {0.0f, 0.0f}, {300.0f, 120.0f}});
+    engine::Image* action =
+        SceneKit::Panel(canvas, "Action Button", Color{0.85f, 0.55f, 0.1f, 0.95f}, places.actionButton);
     action->gameObject().tag("ActionButton");
     action->gameObject().AddComponent<ActivateByTouch>()->plyShot = TickSound(action->gameObject());
-    SceneKit::Label(action->transform(), "Action Label", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 120.0f}}, 48);
+    SceneKit::Label(action->transform(), "Action Label", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, places.actionButton.size}, 48);
+    if (!places.pointer) return;
 
     engine::Image* pointer = SceneKit::Panel(canvas, "Gaze Pointer", Color::white(),
                                              {{0.5f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f}});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/SceneKit.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -12,7 +14,18 @@ public:
     // Where the rig's view stands above the floor; the boards are hung at this height.
     static constexpr float kEyeHeight = 1.7f;
 
+    // Where the info line and the action button sit on a 1920 x 1080 canvas, and whether the
+    // menu's pointer and dot go in the middle (a fight has its crosshair there).
+    struct ScreenPlaces {
+        SceneKit::Place infoLine;
+        SceneKit::Place actionButton;
+        bool pointer = true;
+    };
+    static const ScreenPlaces kMenuPlaces;
+
     // The view camera's object; null without the rig.
     static engine::GameObject* BuildPlayer();
-    static void BuildScreenParts(engine::Transform& canvas);
+    // The selector on a view camera.
+    static void AddSelector(engine::GameObject& view);
+    static void BuildScreenParts(engine::Transform& canvas, const ScreenPlaces& places = kMenuPlaces);
 };

@@ -42,4 +42,5 @@ void SinglePlayerScene::Build(engine::Scene&) {
     base->transform().position({0.0f, 0.0f, Level_Generator_SinglePlayer::kMissionStartZ});
     FightSceneKit::RoomForAFullField(*base);
     EndOfFightPrefabs::AddSinglePlayerPanel();
+    FightSceneKit::GiveTheGaze(fight);
 }
