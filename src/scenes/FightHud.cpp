@@ -14,6 +14,7 @@
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
 #include "data/TipsOnDemandText.h"
+#include "menu/EquipperButtonsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
@@ -76,19 +77,23 @@ void BuildAmmunition(engine::Transform& hud) {
 }
 
 void SlotIcon(engine::Transform& hud, const std::string& name, const char* tag, const Spot& spot,
-              WeaponChange_Script* holder, const char* change) {
+              EquipperButtonsManager* changer, const char* change) {
     engine::Image* icon = SceneKit::Panel(hud, name, kControl, At(spot));
     icon->gameObject().tag(tag);
     auto* button = icon->gameObject().AddComponent<engine::Button>();
-    if (holder != nullptr) button->onClick.AddListener(holder, change);
+    if (changer != nullptr) button->onClick.AddListener(changer, change);
 }
 
+// The icons are the weapon change buttons: they change only with the fire controls up, and not
+// at all in Lazy Mode.
 void BuildSlotIcons(engine::Transform& hud, WeaponChange_Script* holder) {
-    SlotIcon(hud, "Primary Weapon", WeaponChange_Script::kPrimaryIconTag, FightHudLayout::kPrimarySlot, holder,
+    EquipperButtonsManager* changer = nullptr;
+    if (holder != nullptr) changer = SceneKit::Object("Weapon Change Buttons", &hud)->AddComponent<EquipperButtonsManager>();
+    SlotIcon(hud, "Primary Weapon", WeaponChange_Script::kPrimaryIconTag, FightHudLayout::kPrimarySlot, changer,
              "ChangePrimary");
-    SlotIcon(hud, "Secondary Weapon", WeaponChange_Script::kSecondaryIconTag, FightHudLayout::kSecondarySlot, holder,
+    SlotIcon(hud, "Secondary Weapon", WeaponChange_Script::kSecondaryIconTag, FightHudLayout::kSecondarySlot, changer,
              "ChangeSecondary");
-    SlotIcon(hud, "Spare Weapon", WeaponChange_Script::kSpareIconTag, FightHudLayout::kSpareSlot, holder,
+    SlotIcon(hud, "Spare Weapon", WeaponChange_Script::kSpareIconTag, FightHudLayout::kSpareSlot, changer,
              "ChangeSpare");
 }
 

@@ -6,13 +6,17 @@
 #include "data/LoadingPannel_Menager.h"
 #include "data/Scene_Manager.h"
 #include "data/TipsOnDemandText.h"
+#include "menu/EnableMenuWeapons.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuGazeHud.h"
+#include "scenes/MenuLoadoutBoards.h"
 #include "scenes/MenuProgressBoards.h"
 #include "scenes/MenuShopBoards.h"
 #include "scenes/MenuSkillBoards.h"
+#include "scenes/MenuTrainingZone.h"
+#include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
 
 using engine::Color;
@@ -90,19 +94,25 @@ void MenuScene::RegisterPrefabs() {
 void MenuScene::Build(engine::Scene&) {
     engine::GameObject* managers = SceneKit::Object("Scene_Manager");
     auto* sceneManager = managers->AddComponent<Scene_Manager>();
-    MenuGazeHud::BuildPlayer();
+    engine::GameObject* view = MenuGazeHud::BuildPlayer();
+    if (view != nullptr) MenuTrainingZone::AddFootsteps(*view);
     MenuShopBoards::Build();
     MenuSkillBoards::Build();
-    // The training area fires real weapons.
+    // The training area fires real weapons, and its kills show their pop-up.
     engine::Instantiate(engine::Prefab(GameObjectPoolPrefab::kName));
+    EnableMenuWeapons* trainingZone = MenuTrainingZone::Build();
+    RewardHud::Build();
 
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Menu Canvas");
     SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.93f}, {0.0f, 0.0f}, {1200.0f, 100.0f}}, 80);
     BuildModeButtons(canvas->transform(), sceneManager);
     MenuProgressBoards::Build(canvas->transform());
+    // After the crosshair wall, so the loadout draws over it.
+    MenuLoadoutBoards::Build();
     BuildTipLine(canvas->transform());
     MenuGazeHud::BuildScreenParts(canvas->transform());
     BuildSlotIcons(canvas->transform());
+    MenuTrainingZone::BuildScreenParts(canvas->transform(), *trainingZone);
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

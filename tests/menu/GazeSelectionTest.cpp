@@ -48,7 +48,7 @@ protected:
             label = GameObject::Create("Action Label")->AddComponent<engine::Text>();
             label->transform().SetParent(&action->transform(), false);
             auto* panel = GameObject::Create("Equip Buttons")->AddComponent<EquipperButtonsManager>();
-            for (auto& b : panel->equipButtons) b = GameObject::Create("Equip");
+            for (auto& b : panel->equipButtons) b = GameObject::Create("Equip")->AddComponent<engine::Button>();
             equipper = panel;
 
             GameObject* button = Solid("Damage", {0, 0, 10});
@@ -137,9 +137,9 @@ TEST_F(GazeSelectionTest, AButtonShowsItsTextAndTheActionButtonLabelledWithTheFi
 TEST_F(GazeSelectionTest, LookingAwayClearsTheLineTheActionButtonTheEquipButtonsAndThePreviews) {
     Build();
     Frame(Gaze::WeaponItem);
-    EXPECT_EQ(equipper->shownWeaponID, 4);
-    EXPECT_TRUE(equipper->equipButtons[0]->activeSelf());
-    EXPECT_FALSE(equipper->equipButtons[1]->activeSelf());
+    EXPECT_EQ(equipper->weaponID, 4);
+    EXPECT_TRUE(equipper->equipButtons[0]->gameObject().activeSelf());
+    EXPECT_FALSE(equipper->equipButtons[1]->gameObject().activeSelf());
     EXPECT_EQ(info->text(), "The M4");
     Frame(Gaze::Button);
     Utility_MasterClass::displayReticle = true;
@@ -147,8 +147,9 @@ TEST_F(GazeSelectionTest, LookingAwayClearsTheLineTheActionButtonTheEquipButtons
     Frame(Gaze::Miss);
     EXPECT_EQ(info->text(), "");
     EXPECT_FALSE(action->activeSelf());
-    EXPECT_EQ(equipper->shownWeaponID, 0);
-    for (auto& b : equipper->equipButtons) EXPECT_FALSE(b->activeSelf());
+    // The buttons go; the item last shown stays the one they would equip.
+    EXPECT_EQ(equipper->weaponID, 4);
+    for (auto& b : equipper->equipButtons) EXPECT_FALSE(b->gameObject().activeSelf());
     EXPECT_FALSE(Utility_MasterClass::displayReticle);
     EXPECT_FALSE(Utility_MasterClass::displaySkillInformation);
     EXPECT_FALSE(MenuRaycasterSelect::pointedObjectGameObject);

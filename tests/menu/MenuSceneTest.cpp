@@ -52,8 +52,9 @@ TEST_F(MenuSceneTest, EveryBoardButtonHasAColliderAndAnInfoTextAndAnswersOnlyThe
         EXPECT_FALSE(info->infoText.empty()) << object->name();
     }
     // The weapons, the nine upgrades, the buy button; the eleven skills, the three trades and
-    // their boards' eight buttons, the base repair and the supply box's three upgrades; the crosshairs.
-    EXPECT_EQ(buttons, 7 + 9 + 1 + 11 + 3 + 8 + 1 + 3 + 27);
+    // their boards' eight buttons, the base repair and the supply box's three upgrades; the crosshairs;
+    // the loadout's three equip buttons.
+    EXPECT_EQ(buttons, 7 + 9 + 1 + 11 + 3 + 8 + 1 + 3 + 27 + 3);
 }
 
 TEST_F(MenuSceneTest, ThePistolsPageIsUpASecondAfterTheMenuOpensWithOneIconPerRow) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,7 +24,9 @@
 #include "platform/math/Mathf.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServicesClient.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/window/Screen.h"
+#include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
 #include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
@@ -42,15 +45,25 @@ protected:
     }
 
     // Runs the game for the seconds given, replaying the script; the check runs in the last frame.
-    void Run(const std::string& script, double seconds, const std::function<void()>& beforeEnd = {}) {
+    // With a picture path the frames are drawn offscreen and the last one is written there.
+    void Run(const std::string& script, double seconds, const std::function<void()>& beforeEnd = {},
+             const std::string& picture = {}) {
         engine::LocalAccount account;
         account.accountId = "a1";
         account.displayName = "N";
         engine::GameServices::Install(std::make_unique<engine::LocalGameServicesClient>(account, folder));
         engine::Screen::SetSize(1280, 720);
+        std::shared_ptr<engine::Window> window;
+        if (!picture.empty()) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            std::string error;
+            window = engine::Window::Open(engine::WindowSettings{}, error);
+            ASSERT_NE(window, nullptr) << error;
+        }
         engine::Runtime runtime;
         engine::EngineConfig config;
-        config.headless = true;
+        config.headless = window == nullptr;
+        config.window = window;
         engine::InputScript parsed;
         std::string error;
         ASSERT_TRUE(engine::InputScript::Parse(script, parsed, error)) << error;
@@ -65,6 +78,12 @@ protected:
                 if (frame == i) check();
         }
         if (beforeEnd) beforeEnd();
+        if (!picture.empty()) {
+            std::string error;
+            engine::RenderSystem* renderer = runtime.GetSubsystem<engine::RenderSystem>();
+            ASSERT_NE(renderer, nullptr);
+            EXPECT_TRUE(renderer->WriteScreenshot(picture, error)) << error;
+        }
         runtime.Shutdown();
     }
 

@@ -1,0 +1,198 @@
+#include "scenes/MenuTrainingZone.h"
+
+#include <string>
+
+#include "combat/AimButtonManager.h"
+#include "combat/CameraVRLook.h"
+#include "combat/PlayOneShoot.h"
+#include "combat/ReloadButtonManager.h"
+#include "combat/ShootButtonManager.h"
+#include "combat/ShootControllsActivityManager.h"
+#include "combat/WeaponChange_Script.h"
+#include "combat/WeaponStatus.h"
+#include "menu/DisplayInfoText.h"
+#include "menu/EnableMenuWeapons.h"
+#include "menu/MenuTrainingZombieSpawner.h"
+#include "menu/MenuWalk.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Primitive.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "scenes/FightHudLayout.h"
+#include "scenes/SceneKit.h"
+#include "scenes/TrainingZombiePrefab.h"
+#include "world/ZombieGoalUpdater.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+// The fire controls, the ammunition and the stick sit where a fight has them, so the hands learn
+// one place; the slider runs along the top.
+using Spot = FightHudLayout::Spot;
+constexpr Spot kFire = FightHudLayout::kFire;
+constexpr Spot kAim = FightHudLayout::kAim;
+constexpr Spot kReload = FightHudLayout::kReload;
+constexpr Spot kStick = FightHudLayout::kJoystick;
+constexpr Spot kSlider{{960.0f, 930.0f}, {600.0f, 40.0f}};
+constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
+
+SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
+
+GameObject* Block(const std::string& name, Vector3 at, Vector3 scale, Color color, engine::Transform* parent = nullptr) {
+    GameObject* block = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, color);
+    if (parent != nullptr) block->transform().SetParent(parent, false);
+    block->transform().position(at);
+    block->transform().localScale(scale);
+    return block;
+}
+
+// The pad, a bright border round it and four lamp posts at its corners.
+void BuildPad(GameObject& zone) {
+    const Vector3 c = MenuTrainingZone::kPadCentre;
+    const float half = MenuTrainingZone::kPadSide / 2.0f;
+    Block("Training Pad", c + Vector3{0.0f, 0.01f, 0.0f}, {MenuTrainingZone::kPadSide, 0.02f, MenuTrainingZone::kPadSide},
+          Color{0.25f, 0.3f, 0.36f, 1.0f}, &zone.transform());
+    const Color edge{1.0f, 0.8f, 0.15f, 1.0f};
+    for (float side : {-half, half}) {
+        Block("Pad Edge", c + Vector3{side, 0.02f, 0.0f}, {0.12f, 0.03f, MenuTrainingZone::kPadSide}, edge, &zone.transform());
+        Block("Pad Edge", c + Vector3{0.0f, 0.02f, side}, {MenuTrainingZone::kPadSide, 0.03f, 0.12f}, edge, &zone.transform());
+    }
+    for (float x : {-half, half}) {
+        for (float z : {-half, half}) {
+            Block("Lamp Post", c + Vector3{x, 1.2f, z}, {0.1f, 2.4f, 0.1f}, Color{0.2f, 0.2f, 0.22f, 1.0f}, &zone.transform());
+            Block("Lamp", c + Vector3{x, 2.45f, z}, {0.3f, 0.15f, 0.3f}, Color{1.0f, 0.95f, 0.7f, 1.0f}, &zone.transform());
+        }
+    }
+}
+
+// A sign over the pad's far edge the gaze reads, and the range's back wall.
+void BuildRange(GameObject& zone) {
+    const Vector3 c = MenuTrainingZone::kPadCentre;
+    GameObject* sign = Block("Training Sign", c + Vector3{0.0f, 2.9f, -MenuTrainingZone::kPadSide / 2.0f},
+                             {2.6f, 0.5f, 0.08f}, Color{0.7f, 0.15f, 0.12f, 1.0f}, &zone.transform());
+    sign->AddComponent<DisplayInfoText>()->infoText =
+        "Training zone: step on the pad to take up your loadout; walk off it to put it away";
+    Block("Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.0f}, {14.0f, 3.0f, 0.4f},
+          Color{0.35f, 0.3f, 0.28f, 1.0f}, &zone.transform())
+        ->AddComponent<engine::BoxCollider>();
+}
+
+MenuTrainingZombieSpawner* BuildSpawner(GameObject& zone) {
+    GameObject* object = SceneKit::Object("MenuTrainingZombieSpawner", &zone.transform());
+    auto* spawner = object->AddComponent<MenuTrainingZombieSpawner>();
+    spawner->Zombie = engine::Prefab(TrainingZombiePrefab::kName);
+    spawner->allowedZombies = 1;
+    // Well within 50 units of the pad: a head shot here never pays the long-shot bonus.
+    const Vector3 c = MenuTrainingZone::kPadCentre;
+    for (float x : {-3.5f, 0.0f, 3.5f}) {
+        GameObject* point = SceneKit::Object("Spawn Point", &object->transform());
+        point->transform().position(c + Vector3{x, 0.0f, -MenuTrainingZone::kSpawnBeyond - (x == 0.0f ? 1.0f : 0.0f)});
+    }
+    return spawner;
+}
+
+engine::Image* Control(engine::Transform& parent, const std::string& name, const std::string& label, const Spot& spot,
+                       Color colour = kControl) {
+    engine::Image* face = SceneKit::Panel(parent, name, colour, At(spot));
+    SceneKit::Label(face->transform(), name + " Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, spot.size}, 30);
+    return face;
+}
+
+GameObject* BuildFireControls(engine::Transform& canvas) {
+    GameObject* controls = SceneKit::Element(canvas, "Training Fire Controls", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}});
+    controls->tag(ShootControllsActivityManager::kTag);
+    auto* manager = controls->AddComponent<ShootControllsActivityManager>();
+    engine::Image* fire = Control(controls->transform(), "Fire Button", "FIRE", kFire, Color{0.65f, 0.12f, 0.1f, 0.7f});
+    fire->gameObject().AddComponent<ShootButtonManager>();
+    engine::Image* aim = Control(controls->transform(), "Aim Button", "AIM", kAim);
+    aim->gameObject().AddComponent<AimButtonManager>();
+    engine::Image* reload = Control(controls->transform(), "Reload Button", "R", kReload);
+    reload->gameObject().AddComponent<ReloadButtonManager>();
+    SceneKit::Label(controls->transform(), "Bullets In Clip", "0", At(FightHudLayout::kBulletsInClip), 44)
+        ->gameObject()
+        .tag(WeaponStatus::kBulletsInClipTag);
+    SceneKit::Label(controls->transform(), "Ammo In Stock", "0", At(FightHudLayout::kAmmoInStock), 32)
+        ->gameObject()
+        .tag(WeaponStatus::kAmmoInStockTag);
+    manager->shootButtonInteractable = &fire->gameObject();
+    manager->aimButtonInteractable = &aim->gameObject();
+    manager->reloadButtonInteractable = &reload->gameObject();
+    return controls;
+}
+
+void BuildStick(engine::Transform& canvas) {
+    engine::Image* pad = SceneKit::Panel(canvas, "Left Joystick", kControl, At(kStick));
+    pad->gameObject().tag("LeftJoystick");
+    auto* stick = pad->gameObject().AddComponent<engine::VirtualJoystick>();
+    engine::Image* knob = SceneKit::Panel(pad->transform(), "Left Joystick Handle", Color{0.8f, 0.8f, 0.85f, 0.7f},
+                                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}});
+    knob->raycastTarget(false);
+    stick->handle(&engine::RectTransform::Of(knob->gameObject()));
+}
+
+// The training canvas: active, its first child the slider, hidden until the player steps in.
+GameObject* BuildTrainingCanvas(engine::Transform& canvas) {
+    GameObject* holder = SceneKit::Element(canvas, "Training Canvas", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}});
+    holder->tag(EnableMenuWeapons::kTrainingCanvasTag);
+    engine::Image* track = SceneKit::Panel(holder->transform(), "Training Slider", kControl, At(kSlider));
+    track->raycastTarget(false);
+    auto* slider = track->gameObject().AddComponent<engine::Slider>();
+    slider->interactable(false);
+    SceneKit::Label(track->transform(), "Training Slider Label", "TRAINING: shoot the zombies, walk off the pad to stop",
+                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 40.0f}}, 28);
+    track->gameObject().SetActive(false);
+    return holder;
+}
+
+engine::AudioClipPtr StepClip(const char* name, float pitch, std::uint32_t seed) {
+    return engine::SoundSynth::Synthesize(name, {0.12f, 0.9f, pitch, pitch * 0.6f, 35.0f, 0.25f}, seed);
+}
+
+}  // namespace
+
+EnableMenuWeapons* MenuTrainingZone::Build() {
+    GameObject* zone = SceneKit::Object("Training Zone");
+    BuildPad(*zone);
+    BuildRange(*zone);
+    MenuTrainingZombieSpawner* spawner = BuildSpawner(*zone);
+
+    GameObject* volume = SceneKit::Object("Training Zone Volume", &zone->transform());
+    volume->transform().position(kPadCentre + Vector3{0.0f, 1.5f, 0.0f});
+    auto* box = volume->AddComponent<engine::BoxCollider>();
+    box->size({kPadSide, 3.0f, kPadSide});
+    box->isTrigger(true);
+    auto* trigger = volume->AddComponent<EnableMenuWeapons>();
+    trigger->mtzs = spawner;
+
+    // The training zombies walk at the player.
+    GameObject* target = SceneKit::Object("ZombieTarget", &zone->transform());
+    target->tag(ZombieGoalUpdater::kTag);
+    target->AddComponent<ZombieGoalUpdater>();
+    return trigger;
+}
+
+void MenuTrainingZone::BuildScreenParts(engine::Transform& canvas, EnableMenuWeapons& trigger) {
+    trigger.weaponControls = BuildFireControls(canvas);
+    trigger.trainingCanvas = BuildTrainingCanvas(canvas);
+    BuildStick(canvas);
+}
+
+void MenuTrainingZone::AddFootsteps(GameObject& viewCamera) {
+    auto* rig = viewCamera.GetComponentInParent<CameraVRLook>();
+    if (rig == nullptr) return;
+    GameObject* feet = SceneKit::Object("MenuWalk", &rig->transform());
+    auto* sound = feet->AddComponent<PlayOneShoot>();
+    sound->speaker = feet->AddComponent<engine::AudioSource>();
+    static const engine::AudioClipPtr left = StepClip("step left", 110.0f, 0x5BE0CD19u);
+    static const engine::AudioClipPtr right = StepClip("step right", 95.0f, 0x1F83D9ABu);
+    sound->aditionalClips = {nullptr, left, right};
+    auto* walk = feet->AddComponent<MenuWalk>();
+    if (auto* holder = rig->GetComponentInChildren<WeaponChange_Script>(true)) walk->weaponChanger = &holder->gameObject();
+}
