@@ -1,15 +1,12 @@
 #include "scenes/FightHud.h"
 
-#include "combat/AimButtonManager.h"
 #include "combat/CouchPotato.h"
 #include "combat/DisplayPlayerHealth.h"
 #include "combat/GamePause_Script.h"
 #include "combat/NoPhysicsOnPause.h"
-#include "combat/ReloadButtonManager.h"
 #include "combat/ReticleChanger_Enabler.h"
 #include "combat/ReticleChanger_Slider.h"
 #include "combat/ReticleControl.h"
-#include "combat/ShootButtonManager.h"
 #include "combat/ShootControllsActivityManager.h"
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
@@ -21,9 +18,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/VirtualJoystick.h"
 #include "scenes/CrosshairCatalogue.h"
 #include "scenes/FightHudLayout.h"
+#include "scenes/FireControlsKit.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SkillTreeHud.h"
@@ -35,7 +32,6 @@ namespace {
 
 // Colours of the HUD: controls a little see-through so the fight shows behind them.
 constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
-constexpr Color kFireColour{0.65f, 0.12f, 0.1f, 0.7f};
 constexpr Color kHealthColour{0.75f, 0.1f, 0.1f, 0.9f};
 constexpr Color kArmorColour{0.2f, 0.45f, 0.85f, 0.9f};
 
@@ -48,32 +44,6 @@ engine::Image* Control(engine::Transform& parent, const std::string& name, const
     engine::Image* face = SceneKit::Panel(parent, name, colour, At(spot));
     SceneKit::Label(face->transform(), name + " Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, spot.size}, 30);
     return face;
-}
-
-// Returns the fire button's image, which the couch-potato toggle moves.
-engine::Image* BuildFireControls(engine::Transform& hud) {
-    engine::GameObject* controls = SceneKit::Element(hud, "Fire Controls", Cover());
-    controls->tag(ShootControllsActivityManager::kTag);
-    auto* manager = controls->AddComponent<ShootControllsActivityManager>();
-    engine::Image* fire = Control(controls->transform(), "Fire Button", "FIRE", FightHudLayout::kFire, kFireColour);
-    fire->gameObject().AddComponent<ShootButtonManager>();
-    engine::Image* aim = Control(controls->transform(), "Aim Button", "AIM", FightHudLayout::kAim);
-    aim->gameObject().AddComponent<AimButtonManager>();
-    engine::Image* reload = Control(controls->transform(), "Reload Button", "R", FightHudLayout::kReload);
-    reload->gameObject().AddComponent<ReloadButtonManager>();
-    manager->shootButtonInteractable = &fire->gameObject();
-    manager->aimButtonInteractable = &aim->gameObject();
-    manager->reloadButtonInteractable = &reload->gameObject();
-    return fire;
-}
-
-void BuildAmmunition(engine::Transform& hud) {
-    SceneKit::Label(hud, "Bullets In Clip", "0", At(FightHudLayout::kBulletsInClip), 44)
-        ->gameObject()
-        .tag(WeaponStatus::kBulletsInClipTag);
-    SceneKit::Label(hud, "Ammo In Stock", "0", At(FightHudLayout::kAmmoInStock), 32)
-        ->gameObject()
-        .tag(WeaponStatus::kAmmoInStockTag);
 }
 
 void SlotIcon(engine::Transform& hud, const std::string& name, const char* tag, const Spot& spot,
@@ -130,16 +100,6 @@ engine::Slider* BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script*
     // The rig's radar camera draws the blips into a texture; the HUD shows it.
     if (holder != nullptr) PlayerRigPrefab::ShowRadarOn(*radar);
     return armor;
-}
-
-void BuildJoystick(engine::Transform& hud) {
-    engine::Image* pad = SceneKit::Panel(hud, "Left Joystick", kControl, At(FightHudLayout::kJoystick));
-    pad->gameObject().tag("LeftJoystick");
-    auto* stick = pad->gameObject().AddComponent<engine::VirtualJoystick>();
-    engine::Image* knob = SceneKit::Panel(pad->transform(), "Left Joystick Handle", Color{0.8f, 0.8f, 0.85f, 0.7f},
-                                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}});
-    knob->raycastTarget(false);
-    stick->handle(&engine::RectTransform::Of(knob->gameObject()));
 }
 
 void BuildCouchPotato(engine::Transform& hud, engine::Image* fire) {
@@ -214,10 +174,11 @@ engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
     engine::Transform& hud = canvas->transform();
     engine::Slider* armor = BuildHealthAndRadar(hud, holder);
     BuildSlotIcons(hud, holder);
-    BuildAmmunition(hud);
-    BuildJoystick(hud);
+    FireControlsKit::BuildAmmunition(hud);
+    FireControlsKit::BuildJoystick(hud);
     BuildReticles(hud);
-    engine::Image* fire = BuildFireControls(hud);
+    // The couch-potato toggle moves the fire button.
+    engine::Image* fire = FireControlsKit::FireButton(*FireControlsKit::BuildFireControls(hud, "Fire Controls"));
     BuildCouchPotato(hud, fire);
     BuildTipLine(hud);
     engine::GameObject* tree = SkillTreeHud::Build(hud, armor);

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "combat/AimButtonManager.h"
 #include "combat/CameraVRLook.h"
 #include "combat/PlayOneShoot.h"
-#include "combat/ReloadButtonManager.h"
-#include "combat/ShootButtonManager.h"
 #include "combat/ShootControllsActivityManager.h"
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
@@ -21,8 +18,8 @@
 #include "platform/render/Primitive.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/VirtualJoystick.h"
 #include "scenes/FightHudLayout.h"
+#include "scenes/FireControlsKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/TrainingZombiePrefab.h"
 #include "world/ZombieGoalUpdater.h"
@@ -33,13 +30,9 @@ using engine::Vector3;
 
 namespace {
 
-// The fire controls, the ammunition and the stick sit where a fight has them, so the hands learn
+// The fire controls, the ammunition and the stick sit where a fight has them (FireControlsKit), so the hands learn
 // one place; the slider runs along the top.
 using Spot = FightHudLayout::Spot;
-constexpr Spot kFire = FightHudLayout::kFire;
-constexpr Spot kAim = FightHudLayout::kAim;
-constexpr Spot kReload = FightHudLayout::kReload;
-constexpr Spot kStick = FightHudLayout::kJoystick;
 constexpr Spot kSlider{{960.0f, 930.0f}, {600.0f, 40.0f}};
 constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
 
@@ -98,45 +91,6 @@ MenuTrainingZombieSpawner* BuildSpawner(GameObject& zone) {
     return spawner;
 }
 
-engine::Image* Control(engine::Transform& parent, const std::string& name, const std::string& label, const Spot& spot,
-                       Color colour = kControl) {
-    engine::Image* face = SceneKit::Panel(parent, name, colour, At(spot));
-    SceneKit::Label(face->transform(), name + " Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, spot.size}, 30);
-    return face;
-}
-
-GameObject* BuildFireControls(engine::Transform& canvas) {
-    GameObject* controls = SceneKit::Element(canvas, "Training Fire Controls", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}});
-    controls->tag(ShootControllsActivityManager::kTag);
-    auto* manager = controls->AddComponent<ShootControllsActivityManager>();
-    engine::Image* fire = Control(controls->transform(), "Fire Button", "FIRE", kFire, Color{0.65f, 0.12f, 0.1f, 0.7f});
-    fire->gameObject().AddComponent<ShootButtonManager>();
-    engine::Image* aim = Control(controls->transform(), "Aim Button", "AIM", kAim);
-    aim->gameObject().AddComponent<AimButtonManager>();
-    engine::Image* reload = Control(controls->transform(), "Reload Button", "R", kReload);
-    reload->gameObject().AddComponent<ReloadButtonManager>();
-    SceneKit::Label(controls->transform(), "Bullets In Clip", "0", At(FightHudLayout::kBulletsInClip), 44)
-        ->gameObject()
-        .tag(WeaponStatus::kBulletsInClipTag);
-    SceneKit::Label(controls->transform(), "Ammo In Stock", "0", At(FightHudLayout::kAmmoInStock), 32)
-        ->gameObject()
-        .tag(WeaponStatus::kAmmoInStockTag);
-    manager->shootButtonInteractable = &fire->gameObject();
-    manager->aimButtonInteractable = &aim->gameObject();
-    manager->reloadButtonInteractable = &reload->gameObject();
-    return controls;
-}
-
-void BuildStick(engine::Transform& canvas) {
-    engine::Image* pad = SceneKit::Panel(canvas, "Left Joystick", kControl, At(kStick));
-    pad->gameObject().tag("LeftJoystick");
-    auto* stick = pad->gameObject().AddComponent<engine::VirtualJoystick>();
-    engine::Image* knob = SceneKit::Panel(pad->transform(), "Left Joystick Handle", Color{0.8f, 0.8f, 0.85f, 0.7f},
-                                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}});
-    knob->raycastTarget(false);
-    stick->handle(&engine::RectTransform::Of(knob->gameObject()));
-}
-
 // The training canvas: active, its first child the slider, hidden until the player steps in.
 GameObject* BuildTrainingCanvas(engine::Transform& canvas) {
     GameObject* holder = SceneKit::Element(canvas, "Training Canvas", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}});
@@ -179,9 +133,11 @@ EnableMenuWeapons* MenuTrainingZone::Build() {
 }
 
 void MenuTrainingZone::BuildScreenParts(engine::Transform& canvas, EnableMenuWeapons& trigger) {
-    trigger.weaponControls = BuildFireControls(canvas);
+    GameObject* controls = FireControlsKit::BuildFireControls(canvas, "Training Fire Controls");
+    FireControlsKit::BuildAmmunition(controls->transform());
+    trigger.weaponControls = controls;
     trigger.trainingCanvas = BuildTrainingCanvas(canvas);
-    BuildStick(canvas);
+    FireControlsKit::BuildJoystick(canvas);
 }
 
 void MenuTrainingZone::AddFootsteps(GameObject& viewCamera) {
