@@ -21,6 +21,7 @@
 #include "scenes/FightHudLayout.h"
 #include "scenes/FireControlsKit.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillPrefabKit.h"
 #include "scenes/TrainingZombiePrefab.h"
 #include "world/ZombieGoalUpdater.h"
 
@@ -38,29 +39,26 @@ constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
 
 SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
 
-GameObject* Block(const std::string& name, Vector3 at, Vector3 scale, Color color, engine::Transform* parent = nullptr) {
-    GameObject* block = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, color);
-    if (parent != nullptr) block->transform().SetParent(parent, false);
-    block->transform().position(at);
-    block->transform().localScale(scale);
-    return block;
+// A coloured cube of the zone, placed and sized in its space (the zone stands at the origin).
+GameObject* Block(GameObject& zone, const std::string& name, Vector3 at, Vector3 size, Color color) {
+    return SkillPrefabKit::Shape(&zone.transform(), engine::PrimitiveType::Cube, name, color, at, size);
 }
 
 // The pad, a bright border round it and four lamp posts at its corners.
 void BuildPad(GameObject& zone) {
     const Vector3 c = MenuTrainingZone::kPadCentre;
     const float half = MenuTrainingZone::kPadSide / 2.0f;
-    Block("Training Pad", c + Vector3{0.0f, 0.01f, 0.0f}, {MenuTrainingZone::kPadSide, 0.02f, MenuTrainingZone::kPadSide},
-          Color{0.25f, 0.3f, 0.36f, 1.0f}, &zone.transform());
+    Block(zone, "Training Pad", c + Vector3{0.0f, 0.01f, 0.0f}, {MenuTrainingZone::kPadSide, 0.02f, MenuTrainingZone::kPadSide},
+          Color{0.25f, 0.3f, 0.36f, 1.0f});
     const Color edge{1.0f, 0.8f, 0.15f, 1.0f};
     for (float side : {-half, half}) {
-        Block("Pad Edge", c + Vector3{side, 0.02f, 0.0f}, {0.12f, 0.03f, MenuTrainingZone::kPadSide}, edge, &zone.transform());
-        Block("Pad Edge", c + Vector3{0.0f, 0.02f, side}, {MenuTrainingZone::kPadSide, 0.03f, 0.12f}, edge, &zone.transform());
+        Block(zone, "Pad Edge", c + Vector3{side, 0.02f, 0.0f}, {0.12f, 0.03f, MenuTrainingZone::kPadSide}, edge);
+        Block(zone, "Pad Edge", c + Vector3{0.0f, 0.02f, side}, {MenuTrainingZone::kPadSide, 0.03f, 0.12f}, edge);
     }
     for (float x : {-half, half}) {
         for (float z : {-half, half}) {
-            Block("Lamp Post", c + Vector3{x, 1.2f, z}, {0.1f, 2.4f, 0.1f}, Color{0.2f, 0.2f, 0.22f, 1.0f}, &zone.transform());
-            Block("Lamp", c + Vector3{x, 2.45f, z}, {0.3f, 0.15f, 0.3f}, Color{1.0f, 0.95f, 0.7f, 1.0f}, &zone.transform());
+            Block(zone, "Lamp Post", c + Vector3{x, 1.2f, z}, {0.1f, 2.4f, 0.1f}, Color{0.2f, 0.2f, 0.22f, 1.0f});
+            Block(zone, "Lamp", c + Vector3{x, 2.45f, z}, {0.3f, 0.15f, 0.3f}, Color{1.0f, 0.95f, 0.7f, 1.0f});
         }
     }
 }
@@ -68,12 +66,12 @@ void BuildPad(GameObject& zone) {
 // A sign over the pad's far edge the gaze reads, and the range's back wall.
 void BuildRange(GameObject& zone) {
     const Vector3 c = MenuTrainingZone::kPadCentre;
-    GameObject* sign = Block("Training Sign", c + Vector3{0.0f, 2.9f, -MenuTrainingZone::kPadSide / 2.0f},
-                             {2.6f, 0.5f, 0.08f}, Color{0.7f, 0.15f, 0.12f, 1.0f}, &zone.transform());
+    GameObject* sign = Block(zone, "Training Sign", c + Vector3{0.0f, 2.9f, -MenuTrainingZone::kPadSide / 2.0f},
+                             {2.6f, 0.5f, 0.08f}, Color{0.7f, 0.15f, 0.12f, 1.0f});
     sign->AddComponent<DisplayInfoText>()->infoText =
         "Training zone: step on the pad to take up your loadout; walk off it to put it away";
-    Block("Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.0f}, {14.0f, 3.0f, 0.4f},
-          Color{0.35f, 0.3f, 0.28f, 1.0f}, &zone.transform())
+    Block(zone, "Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.0f}, {14.0f, 3.0f, 0.4f},
+          Color{0.35f, 0.3f, 0.28f, 1.0f})
         ->AddComponent<engine::BoxCollider>();
 }
 

@@ -2,18 +2,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Primitive.h"
+#include "scenes/SkillPrefabKit.h"
 
 engine::GameObject* PieceKit::Root(const std::string& name) { return engine::GameObject::Create(name); }
 
 engine::GameObject* PieceKit::Part(engine::GameObject& root, engine::PrimitiveType type, const std::string& name,
                                    engine::Color color, engine::Vector3 at, engine::Vector3 scale,
                                    engine::Vector3 euler) {
-    engine::GameObject* part = engine::CreatePrimitive(type, name, color);
-    part->transform().SetParent(&root.transform(), false);
-    part->transform().localPosition(at);
+    engine::GameObject* part = SkillPrefabKit::Shape(&root.transform(), type, name, color, at, scale);
     part->transform().localRotation(engine::Quaternion::Euler(euler));
-    part->transform().localScale(scale);
     return part;
 }
 
