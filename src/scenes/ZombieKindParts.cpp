@@ -1,12 +1,19 @@
 #include "scenes/ZombieKindParts.h"
 
+#include "combat/ExplodeTheZomberBomb.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Primitive.h"
+#include "scenes/BlastEffectPrefab.h"
 #include "scenes/ZombieAttackRig.h"
 #include "scenes/ZombieLayers.h"
 
 namespace {
+
+constexpr float kBombSize = 0.26f;
+// How far the bomb's burst reaches and how hard it throws a body or a turret.
+constexpr float kBombRadius = 6.0f;
+constexpr float kBombPush = 2500.0f;
 
 engine::GameObject* Shape(engine::PrimitiveType type, const char* name, engine::GameObject& on, engine::Vector3 at,
                           engine::Vector3 size, engine::Color color) {
@@ -47,13 +54,20 @@ void ZombieKindParts::Shooter(const ZombieParts& parts) {
     ZombieAttackRig::Shooter(*parts.root, parts.chest->transform(), &muzzle->transform());
 }
 
-// The bomb strapped to its chest: shot, it goes off.
+// The bomb held out in its right hand, so it is what meets the player first: shot, touching the
+// player or reaching the base, it bursts.
 void ZombieKindParts::Bomber(const ZombieParts& parts) {
-    engine::GameObject* bomb = Shape(engine::PrimitiveType::Sphere, "Bomb", *parts.chest, {0.0f, 0.0f, 0.22f},
-                                     {0.26f, 0.26f, 0.26f}, {0.12f, 0.12f, 0.12f});
-    bomb->tag("ZBomb");
+    engine::GameObject* bomb = engine::GameObject::Create("Bomb");
+    bomb->transform().SetParent(&parts.rightHand->transform(), false);
+    bomb->transform().localPosition({0.0f, 0.0f, 0.2f});
+    bomb->tag(ExplodeTheZomberBomb::kTag);
     bomb->layer(ZombieLayers::kZombieBody);
-    bomb->AddComponent<engine::SphereCollider>()->radius(0.5f);
+    bomb->AddComponent<engine::SphereCollider>()->radius(kBombSize / 2.0f);
+    Shape(engine::PrimitiveType::Sphere, "Look", *bomb, {}, {kBombSize, kBombSize, kBombSize}, {0.12f, 0.12f, 0.12f});
+    auto* charge = bomb->AddComponent<ExplodeTheZomberBomb>();
+    charge->radius = kBombRadius;
+    charge->power = kBombPush;
+    charge->particleExplosion = BlastEffectPrefab::Child(bomb->transform(), BlastEffectPrefab::kBombLook);
 }
 
 void ZombieKindParts::Flier(const ZombieParts&) {}

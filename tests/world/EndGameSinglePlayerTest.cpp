@@ -129,6 +129,28 @@ TEST_F(BaseFight, ABomberBurstsAgainstTheBaseAndNeverDrainsIt) {
     EXPECT_TRUE(base->zombiesInFrontline.empty());
 }
 
+// A bomber bursts once, but every collider of it that enters before it is down costs the base.
+struct BomberCase {
+    const char* name;
+    int colliders;
+    int lost;
+};
+
+class BomberAtTheBase : public BaseFight, public ::testing::WithParamInterface<BomberCase> {};
+
+TEST_P(BomberAtTheBase, BurstsOnceAndCostsEightyACollider) {
+    Base(5, 0, 1);
+    for (int i = 0; i < GetParam().colliders; ++i) Enters(zombies[0], i);
+    EXPECT_EQ(500 - EndGameSinglePlayer::baseHitPOints, GetParam().lost);
+    EXPECT_EQ(zombies[0]->GetComponentInChildren<ExplodeTheZomberBomb>()->blasts, 1);
+    Seconds(3.0f);
+    EXPECT_EQ(500 - EndGameSinglePlayer::baseHitPOints, GetParam().lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BomberAtTheBase,
+                         ::testing::Values(BomberCase{"OneCollider", 1, 80}, BomberCase{"ThreeColliders", 3, 240}),
+                         CaseName());
+
 TEST_F(BaseFight, AFallenBomberCostsNothing) {
     Base(5, 0, 1);
     zombies[0]->ReduceHealth(1000);
