@@ -5,8 +5,10 @@
 
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
+#include "data/Utility_MasterClass.h"
 #include "menu/UpgradeSupplyBox.h"
 #include "platform/core/Engine.h"
+#include "world/EndGameSinglePlayer.h"
 
 const engine::MethodTable& AddAmmoHealth::methods() const {
     static const auto table = engine::MethodTable::Of<AddAmmoHealth>({
@@ -45,6 +47,8 @@ void AddAmmoHealth::GetAmmo() {
         held->AmmoInStock(held->AmmoInStock() + AmmoGiven());
     else
         noWeapon_.Say("A supply box was shot with no weapon held: its ammunition is lost");
+    EndGameSinglePlayer::baseHitPOints =
+        RepairedBase(EndGameSinglePlayer::baseHitPOints, BaseRepair(), Utility_MasterClass::baseHitpointsStart);
     Play(0);
     Invoke("PlayCocking", kCockingDelay);
     engine::Object::Destroy(&gameObject(), kRemovalAfterShot);

@@ -10,6 +10,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Primitive.h"
+#include "scenes/SupplyBoxPrefab.h"
 #include "scenes/ZombieKindParts.h"
 #include "scenes/ZombieKinds.h"
 #include "scenes/ZombieLayers.h"
@@ -304,6 +305,7 @@ engine::GameObject* ZombiePrefab::Build(ZombieType type) {
     manager->damageInfliction = kind.damage;
     manager->zombieHips = hipsBody;
     manager->zombieHead = lift;
+    manager->supply = engine::Prefab(SupplyBoxPrefab::kName);
     const float headSize = 2.0f * kLimbs[kHead].radius * kind.girth;
     manager->helmet = Gear("Helmet", kHelmetTag, parts.head->transform(), {0.0f, 0.06f, 0.0f},
                            {headSize * 1.1f, headSize * 0.5f, headSize * 1.1f}, {0.25f, 0.27f, 0.22f});

@@ -25,7 +25,8 @@ struct ZombieParts {
 
 // Every spawned zombie: a ragdoll of jointed capsules hung from a driven hip manipulator,
 // with a path finder, feet that step and hands that reach, the manager and the walker on the
-// root "Zombi", the head collider "ZombieHead" and body colliders "ZombieBody". One prefab per
+// root "Zombi", the head collider "ZombieHead" and body colliders "ZombieBody", and the supply box
+// a head-shot kill may drop. One prefab per
 // kind, registered under ZombieKinds' names; the root stands at the feet.
 class ZombiePrefab {
 public:

@@ -6,10 +6,13 @@
 #include "combat/LookAtPlayer.h"
 #include "combat/Meele_HitDetection.h"
 #include "data/Player_Data.h"
+#include "data/Utility_MasterClass.h"
+#include "menu/UpgradeSupplyBox.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/ShardPrefab.h"
 #include "scenes/SupplyBoxPrefab.h"
 #include "support/CaseName.h"
+#include "world/EndGameSinglePlayer.h"
 
 namespace {
 
@@ -83,6 +86,33 @@ INSTANTIATE_TEST_SUITE_P(Bases, BaseRepairTest,
                          ::testing::Values(RepairCase{"WellBelowTheStart", 50, 10, 100, 60},
                                            RepairCase{"JustBelowTheStart", 95, 10, 100, 100},
                                            RepairCase{"AtTheStart", 100, 10, 100, 100}),
+                         CaseName());
+
+// The base a shot box mends, from the hit points it holds, never above what it started with.
+struct ShotRepairCase {
+    const char* name;
+    int hitPoints, start, after;
+};
+
+class SupplyBoxRepair : public SupplyBoxTest, public ::testing::WithParamInterface<ShotRepairCase> {};
+
+TEST_P(SupplyBoxRepair, TwoShotsMendTheBaseOnce) {
+    const ShotRepairCase& c = GetParam();
+    BoxFight();
+    ASSERT_TRUE(target);
+    UpgradeSupplyBox::baseCurrentValue = 20;
+    EndGameSinglePlayer::baseHitPOints = c.hitPoints;
+    Utility_MasterClass::baseHitpointsStart = c.start;
+    target->GetBullets();
+    target->GetBullets();
+    EXPECT_EQ(EndGameSinglePlayer::baseHitPOints, c.after);
+    EndGameSinglePlayer::ResetStaticState();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, SupplyBoxRepair,
+                         ::testing::Values(ShotRepairCase{"WellBelowTheStart", 50, 100, 70},
+                                           ShotRepairCase{"NearTheStartStopsThere", 95, 100, 100},
+                                           ShotRepairCase{"FallenBelowZero", -30, 100, -10}),
                          CaseName());
 
 class ShardTest : public SkillScene {};
