@@ -20,6 +20,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SpawnEffectPrefab.h"
 #include "scenes/StreakHud.h"
+#include "scenes/ZombieKinds.h"
 #include "world/DeliverSpawnEffectToLocation.h"
 #include "world/DropGrid.h"
 #include "world/EndGameSinglePlayer.h"
@@ -33,6 +34,20 @@ using engine::RenderSettings;
 namespace {
 
 constexpr int kSpawnEffects = 4;
+
+// The ordinary zombies of every mode, by their share of the list a spawn draws from: mostly
+// walkers, with bombers and fliers among them.
+struct OrdinaryShare {
+    ZombieType type;
+    int entries;
+};
+constexpr OrdinaryShare kOrdinaryZombies[] = {
+    {ZombieType::Walker, 3},
+    {ZombieType::Bomber, 1},
+    {ZombieType::Flier, 1},
+};
+// The specials' slots 0, 1 and 2, which the missions and HardCore bring in groups.
+constexpr ZombieType kSpecialSlots[] = {ZombieType::Baller, ZombieType::Speeder, ZombieType::Shooter};
 constexpr std::size_t kZoneColliders = 1024;
 constexpr std::size_t kBaseZombies = 64;
 constexpr float kHudWidth = 1920.0f;
@@ -92,10 +107,16 @@ void FightSceneKit::GiveTheGaze(const Fight& fight) {
     EndOfFightPrefabs::HoldSheetForTheGaze();
 }
 
+void FightSceneKit::FillOrdinaryList(ZombieSpawner& spawner) {
+    spawner.enemyList.clear();
+    for (const OrdinaryShare& share : kOrdinaryZombies)
+        for (int i = 0; i < share.entries; ++i) spawner.enemyList.emplace_back(ZombieKinds::Of(share.type).prefabName);
+}
+
 void FightSceneKit::FillZombieLists(ZombieSpawner& spawner) {
-    spawner.enemyList = {engine::Prefab("Zombie_Walker")};
-    spawner.specialEnemyList = {engine::Prefab("Zombie_Baller"), engine::Prefab("Zombie_Speeder"),
-                                engine::Prefab("Zombie_Shooter")};
+    FillOrdinaryList(spawner);
+    spawner.specialEnemyList.clear();
+    for (ZombieType special : kSpecialSlots) spawner.specialEnemyList.emplace_back(ZombieKinds::Of(special).prefabName);
 }
 
 void FightSceneKit::SpawnEffectRing() {

@@ -34,8 +34,11 @@ public:
     // fight HUD; the action button takes the fire button's place, whose controls it hides while it
     // shows. The end panel's buttons are taken by the gaze too.
     static void GiveTheGaze(const Fight& fight);
-    // The zombies a spawner places: walkers, and the three kinds of specials.
+    // The zombies a missions or HardCore spawner places: the ordinary ones (walkers, bombers and
+    // fliers) and the specials of slots 0, 1 and 2 (baller, speeder, shooter).
     static void FillZombieLists(ZombieSpawner& spawner);
+    // Lazy Mode's: the ordinary ones only, since it brings no specials.
+    static void FillOrdinaryList(ZombieSpawner& spawner);
     // The ring of spawn effects that follow each placement.
     static void SpawnEffectRing();
 

@@ -15,7 +15,7 @@ constexpr float kGridZ = 75.0f;
 void BuildSpawner() {
     engine::GameObject* body = SceneKit::Object("Spawner_LazyMode");
     body->transform().position({0.0f, 0.0f, kGridZ + 15.0f});
-    FightSceneKit::FillZombieLists(*body->AddComponent<Spawner_LazyMode>());
+    FightSceneKit::FillOrdinaryList(*body->AddComponent<Spawner_LazyMode>());
     FightSceneKit::SpawnGrid({0.0f, 3.0f, kGridZ}, 10, 40.0f, {0.0f, 8.0f});
     FightSceneKit::SpawnEffectRing();
 }

@@ -51,7 +51,7 @@ void BuildMissions() {
 void BuildLazyMode() {
     engine::GameObject* body = SceneKit::Object("Spawner_LazyMode");
     body->transform().position({-SpawnRangeScene::kRowDistance - kSpawnerBehind, 0.0f, 0.0f});
-    FightSceneKit::FillZombieLists(*body->AddComponent<Spawner_LazyMode>());
+    FightSceneKit::FillOrdinaryList(*body->AddComponent<Spawner_LazyMode>());
     Spawner_LazyMode::zombieLocationsList.clear();
     for (int i = 0; i < SpawnRangeScene::kPointsPerRow; ++i) {
         engine::GameObject* point = SceneKit::Object("LazySpawnPoint");

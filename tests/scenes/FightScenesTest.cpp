@@ -34,6 +34,9 @@
 #include "world/EndGame_LazyMode.h"
 #include "world/OnDisableStartTheRound.h"
 #include "world/RewardSystem.h"
+#include "world/Spawner_LazyMode.h"
+#include "world/ZombieSpawner_HC.h"
+#include "world/ZombieSpawner_SP.h"
 #include "world/ZoneManager_LazyMode.h"
 #include "world/Zome_Manager.h"
 
@@ -348,6 +351,53 @@ TEST_P(LazyZoneStart, ReadsTheWeaponThisFightHolds) {
 INSTANTIATE_TEST_SUITE_P(Loadouts, LazyZoneStart,
                          ::testing::Values(HeldCase{"GlockAfterAScopedFight", 1, true, true},
                                            HeldCase{"SniperAfterAnUnscopedFight", 6, false, false}),
+                         CaseName());
+
+// The zombies each mode's spawner draws from: ordinary ones in every mode, the three slots of
+// specials only where the mode brings groups of them.
+struct KindsCase {
+    const char* name;
+    const char* scene;
+    std::vector<std::string> ordinary;  // each kind once, in the list's order
+    std::vector<std::string> specials;  // slots 0, 1, 2
+};
+
+void PrintTo(const KindsCase& c, std::ostream* out) { *out << c.name; }
+
+class SpawnedKinds : public FightSceneFixture, public ::testing::WithParamInterface<KindsCase> {
+protected:
+    static std::vector<std::string> Kinds(const std::vector<engine::Prefab>& list) {
+        std::vector<std::string> kinds;
+        for (const engine::Prefab& prefab : list) {
+            if (kinds.empty() || kinds.back() != prefab.name()) kinds.push_back(prefab.name());
+        }
+        return kinds;
+    }
+    static ZombieSpawner* Spawner() {
+        if (auto* lazy = engine::FindObjectOfType<Spawner_LazyMode>()) return lazy;
+        if (auto* missions = engine::FindObjectOfType<ZombieSpawner_SP>()) return missions;
+        return ZombieSpawner_HC::Instance.get();
+    }
+};
+
+TEST_P(SpawnedKinds, TheSpawnerDrawsItsModesKinds) {
+    LoadFight(GetParam().scene);
+    PlayFor(0.1f);
+    ZombieSpawner* spawner = Spawner();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(Kinds(spawner->enemyList), GetParam().ordinary);
+    EXPECT_EQ(Kinds(spawner->specialEnemyList), GetParam().specials);
+    for (const engine::Prefab& prefab : spawner->enemyList) EXPECT_TRUE(prefab) << prefab.name();
+    for (const engine::Prefab& prefab : spawner->specialEnemyList) EXPECT_TRUE(prefab) << prefab.name();
+}
+
+const std::vector<std::string> kOrdinary{"Zombie_Walker", "Zombie_Bomber", "Zombie_Flier"};
+const std::vector<std::string> kSpecials{"Zombie_Baller", "Zombie_Speeder", "Zombie_Shooter"};
+
+INSTANTIATE_TEST_SUITE_P(ThreeModes, SpawnedKinds,
+                         ::testing::Values(KindsCase{"LazyModeBringsNoSpecials", SceneNames::kLazyMode, kOrdinary, {}},
+                                           KindsCase{"Missions", SceneNames::kSinglePlayer, kOrdinary, kSpecials},
+                                           KindsCase{"HardCore", SceneNames::kHardCore, kOrdinary, kSpecials}),
                          CaseName());
 
 }  // namespace
