@@ -9,8 +9,10 @@
 #include "FightSceneFixture.h"
 #include "data/SceneNames.h"
 #include "platform/EngineSetup.h"
+#include "platform/core/Engine.h"
 #include "platform/input/InputScript.h"
 #include "scenes/PlayerRigPrefab.h"
+#include "scenes/WatchTowerPrefab.h"
 #include "support/CaseName.h"
 #include "world/LevelGenerator_HC_Mode.h"
 #include "world/Level_Generator_SinglePlayer.h"
@@ -29,18 +31,24 @@ constexpr float kTurnDegrees = 500.0f / 15.0f;
 constexpr double kBeforeTheTurn = 1.4;
 constexpr double kAfterTheTurn = 2.0;
 
-struct StartCase {
+// A watch tower put up around the player a second in: they climb to its deck, 1.4 past the foot
+// of the ladder they stand at.
+constexpr double kTowerAt = 1.0;
+constexpr float kLadderToDeck = 1.4f;
+
+struct SpotCase {
     const char* name;
     const char* scene;
-    // Where the scene's start puts the player on the ground (x, z).
-    float startX;
-    float startZ;
+    bool onTower;
+    // Where the player stands on the ground before the turn (x, z).
+    float standX;
+    float standZ;
 };
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.name; }
 
-// The player where the scene starts them turns the view on the spot: the avatar and the eye stay
-// where they stood, wherever the start put the player.
-class StartTurn : public FightSceneFixture, public ::testing::WithParamInterface<StartCase> {
+// The player where the scene put them turns the view on the spot: the avatar and the eye stay
+// where they stood, wherever the start or a climb put the player.
+class TurnOnTheSpot : public FightSceneFixture, public ::testing::WithParamInterface<SpotCase> {
 protected:
     void Start(const std::string& scene) {
         engine::InputScript script;
@@ -72,18 +80,25 @@ float AngleGap(float a, float b) {
     return d > 180.0f ? 360.0f - d : d;
 }
 
-TEST_P(StartTurn, ATurnOfTheViewLeavesThePlayerAndTheEyeWhereTheyStood) {
-    const StartCase& c = GetParam();
+TEST_P(TurnOnTheSpot, ATurnOfTheViewLeavesThePlayerAndTheEyeWhereTheyStood) {
+    const SpotCase& c = GetParam();
     Player_Data::Tier(11);
     Player_Data::_powerCoresDefault = 11;
     Start(c.scene);
+    if (c.onTower) {
+        PlayUntil(kTowerAt);
+        const engine::Vector3 feet = PlayerAt();
+        engine::Instantiate(engine::Prefab(WatchTowerPrefab::kName), {feet.x, 0.0f, feet.z + kLadderToDeck},
+                            engine::Quaternion::identity());
+    }
     PlayUntil(kBeforeTheTurn);
     ASSERT_TRUE(Rig().viewCamera);
     const engine::Vector3 avatar = PlayerAt();
     const engine::Vector3 eye = EyeAt();
     const float yaw = ViewYaw();
-    EXPECT_NEAR(avatar.x, c.startX, 0.01f);
-    EXPECT_NEAR(avatar.z, c.startZ, 0.01f);
+    EXPECT_NEAR(avatar.x, c.standX, 0.01f);
+    EXPECT_NEAR(avatar.z, c.standZ, 0.01f);
+    if (c.onTower) EXPECT_GT(avatar.y, WatchTowerPrefab::kDeckHeight) << "the player did not climb the tower";
 
     PlayUntil(kAfterTheTurn);
     EXPECT_NEAR(AngleGap(ViewYaw(), yaw), kTurnDegrees, 0.1f) << "the drag did not turn the view";
@@ -93,11 +108,14 @@ TEST_P(StartTurn, ATurnOfTheViewLeavesThePlayerAndTheEyeWhereTheyStood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Starts, StartTurn,
-    ::testing::Values(StartCase{"MissionStart", SceneNames::kSinglePlayer, 0.0f, Level_Generator_SinglePlayer::kMissionStartZ},
-                      StartCase{"HardCoreStart", SceneNames::kHardCore, LevelGenerator_HC_Mode::kPlayerStart.x,
-                                LevelGenerator_HC_Mode::kPlayerStart.z},
-                      StartCase{"MenuStandsWhereItWasBuilt", SceneNames::kMenu, 0.0f, 0.0f}),
+    Spots, TurnOnTheSpot,
+    ::testing::Values(
+        SpotCase{"MissionStart", SceneNames::kSinglePlayer, false, 0.0f, Level_Generator_SinglePlayer::kMissionStartZ},
+        SpotCase{"HardCoreStart", SceneNames::kHardCore, false, LevelGenerator_HC_Mode::kPlayerStart.x,
+                 LevelGenerator_HC_Mode::kPlayerStart.z},
+        SpotCase{"MenuStandsWhereItWasBuilt", SceneNames::kMenu, false, 0.0f, 0.0f},
+        SpotCase{"OnAWatchTowerInAMission", SceneNames::kSinglePlayer, true, 0.0f,
+                 Level_Generator_SinglePlayer::kMissionStartZ + kLadderToDeck}),
     CaseName());
 
 }  // namespace
