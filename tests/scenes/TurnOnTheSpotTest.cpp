@@ -98,7 +98,9 @@ TEST_P(TurnOnTheSpot, ATurnOfTheViewLeavesThePlayerAndTheEyeWhereTheyStood) {
     const float yaw = ViewYaw();
     EXPECT_NEAR(avatar.x, c.standX, 0.01f);
     EXPECT_NEAR(avatar.z, c.standZ, 0.01f);
-    if (c.onTower) EXPECT_GT(avatar.y, WatchTowerPrefab::kDeckHeight) << "the player did not climb the tower";
+    if (c.onTower) {
+        EXPECT_GT(avatar.y, WatchTowerPrefab::kDeckHeight) << "the player did not climb the tower";
+    }
 
     PlayUntil(kAfterTheTurn);
     EXPECT_NEAR(AngleGap(ViewYaw(), yaw), kTurnDegrees, 0.1f) << "the drag did not turn the view";
