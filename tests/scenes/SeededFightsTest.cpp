@@ -167,7 +167,8 @@ TEST_F(SeededFight, HardCoreUntilDeathShowsAndKeepsTheSurvivalTime) {
 TEST_F(SeededFight, LazyModeEndsAtItsLineAndKeepsTheShotsKillsAsTopKills) {
     Start(SceneNames::kLazyMode, "lazy_end.input");
     ASSERT_TRUE(PlayUntil(120.0, [] { return ScoringManager::endgame; })) << "no zombie reached the end line";
-    // The script's three head shots, and nothing else fells a zombie here.
+    // The script's head shots on three walkers; its flier and bomber count nothing, and nothing
+    // else fells a zombie here.
     EXPECT_EQ(Player_Data::_inLevelKills, 3);
     EXPECT_EQ(Player_Data::_inLevelHeadshots, 3);
     EXPECT_EQ(Player_Data::LazyModeTopKills(), 3);
