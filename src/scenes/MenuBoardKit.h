@@ -21,7 +21,8 @@ class Transform;
 class MenuBoardKit {
 public:
     static constexpr float kBoardScale = 0.004f;  // world metres per canvas unit
-    static constexpr engine::Color kBoardColor{0.12f, 0.14f, 0.18f, 0.95f};
+    // Solid: nothing behind a board shows through it.
+    static constexpr engine::Color kBoardColor{0.12f, 0.14f, 0.18f, 1.0f};
     static constexpr engine::Color kTextColor{0.92f, 0.94f, 0.97f, 1.0f};
 
     // Centred in the parent at (x, y), of that size.

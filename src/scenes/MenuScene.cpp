@@ -107,7 +107,6 @@ void MenuScene::Build(engine::Scene&) {
     SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.93f}, {0.0f, 0.0f}, {1200.0f, 100.0f}}, 80);
     BuildModeButtons(canvas->transform(), sceneManager);
     MenuProgressBoards::Build(canvas->transform());
-    // After the crosshair wall, so the loadout draws over it.
     MenuLoadoutBoards::Build();
     BuildTipLine(canvas->transform());
     MenuGazeHud::BuildScreenParts(canvas->transform());
