@@ -57,6 +57,19 @@ TEST_F(MenuSceneTest, EveryBoardButtonHasAColliderAndAnInfoTextAndAnswersOnlyThe
     EXPECT_EQ(buttons, 7 + 9 + 1 + 11 + 3 + 8 + 1 + 3 + 27 + 3);
 }
 
+// An info text is read only where the gaze ray can stop: signs and locks as much as buttons.
+TEST_F(MenuSceneTest, EveryInfoTextHasAColliderForTheGazeToMeet) {
+    std::vector<DisplayInfoText*> infos;
+    runtime.scene().FindObjectsOfType(infos, true);
+    ASSERT_FALSE(infos.empty());
+    for (DisplayInfoText* info : infos) {
+        auto* collider = info->gameObject().GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr) << info->name();
+        EXPECT_FALSE(collider->isTrigger()) << info->name();
+    }
+    EXPECT_NE(GameObject::Find("Training Sign")->GetComponent<DisplayInfoText>(), nullptr);
+}
+
 TEST_F(MenuSceneTest, ThePistolsPageIsUpASecondAfterTheMenuOpensWithOneIconPerRow) {
     Frames(70);
     EXPECT_EQ(ShopManager::weaponInfo, "GlockInfo");
