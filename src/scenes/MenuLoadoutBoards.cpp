@@ -82,6 +82,9 @@ GameObject* MenuLoadoutBoards::Build() {
     GameObject& board = canvas->gameObject();
     engine::Transform& b = board.transform();
     Kit::BoardText(b, "Heading", "LOADOUT", Kit::At(0, kTop + 40.0f, size.x, 50), 38);
+    // A new player owns nothing, so the list starts empty: the caption says how it fills.
+    Kit::BoardText(b, "Caption", "The weapons you own: buy more at the weapon shop", Kit::At(0, -kTop - 32.0f, size.x, 40),
+                   24);
 
     GameObject* managerObject = SceneKit::Object("EquipperButtonsManager", &b);
     auto* manager = managerObject->AddComponent<EquipperButtonsManager>();
