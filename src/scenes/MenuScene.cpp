@@ -109,9 +109,11 @@ void MenuScene::Build(engine::Scene&) {
     MenuProgressBoards::Build(canvas->transform());
     MenuLoadoutBoards::Build();
     BuildTipLine(canvas->transform());
-    MenuGazeHud::BuildScreenParts(canvas->transform());
     BuildSlotIcons(canvas->transform());
     MenuTrainingZone::BuildScreenParts(canvas->transform(), *trainingZone);
+    // Over the training zone's fire controls: the action button shows only while a board button
+    // is looked at, and then a press on it is meant for that button, not for a shot.
+    MenuGazeHud::BuildScreenParts(canvas->transform());
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

@@ -3,9 +3,12 @@
 
 #include "MenuFixture.h"
 #include "combat/CameraVRLook.h"
+#include "combat/AimButtonManager.h"
 #include "combat/PlayOneShoot.h"
+#include "combat/ShootButtonManager.h"
 #include "combat/ShootControllsActivityManager.h"
 #include "combat/WeaponChange_Script.h"
+#include "menu/ActivateByTouch.h"
 #include "menu/EnableMenuWeapons.h"
 #include "menu/EquipperButtonsManager.h"
 #include "menu/MenuTrainingZombieSpawner.h"
@@ -113,6 +116,30 @@ TEST_F(MenuLoadoutSceneTest, TheTrainingZoneIsReadyAndPutAwayAtStart) {
     ASSERT_TRUE(WeaponChange_Script::Instance);
     EXPECT_FALSE(WeaponChange_Script::Instance->gameObject().activeSelf());
     EXPECT_NE(GameObject::FindWithTag("LeftJoystick"), nullptr);
+}
+
+// On the pad the fire controls show, and looking back at a board shows the action button over
+// them: a press on the action button (docs/controls.md) is for the board, not a shot.
+TEST_F(MenuLoadoutSceneTest, OnThePadAPressOnTheActionButtonPressesItAndFiresNothing) {
+    auto* trigger = engine::FindObjectOfType<EnableMenuWeapons>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->weaponControls->SetActive(true);
+    auto* selector = engine::FindObjectOfType<MenuRaycasterSelect>();
+    ASSERT_NE(selector, nullptr);
+    GameObject* action = selector->activateByTouchButton.get();
+    ASSERT_NE(action, nullptr);
+    // As while the gaze rests on a board button.
+    selector->enabled(false);
+    action->SetActive(true);
+    Frames(1);
+    const bool before = ActivateByTouch::activatedChangedState;
+    Touch(engine::InputEvent::Type::TouchDown, 1, 1088.0f, 144.0f);
+    Frames(1);
+    EXPECT_NE(ActivateByTouch::activatedChangedState, before);
+    EXPECT_FALSE(ShootButtonManager::shootButton);
+    EXPECT_FALSE(AimButtonManager::aimButton);
+    Touch(engine::InputEvent::Type::TouchUp, 1, 1088.0f, 144.0f);
+    Frames(1);
 }
 
 TEST_F(MenuLoadoutSceneTest, TheFootstepsHangUnderTheViewRigAndHushWhileTheWeaponsAreUp) {
