@@ -79,7 +79,8 @@ void BuildRange(GameObject& zone) {
                                                     {620.0f, 110.0f}, signColor);
     MenuBoardKit::BoardText(face->transform(), "Name", "TRAINING", MenuBoardKit::At(0, 0, 600, 100), 80);
     MenuBoardKit::GazeOnly(face->gameObject());
-    Block(zone, "Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.0f}, {14.0f, 3.0f, 0.4f},
+    // Thick, so walking on from the pad stops at it rather than stepping through.
+    Block(zone, "Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.8f}, {14.0f, 3.0f, 2.0f},
           Color{0.35f, 0.3f, 0.28f, 1.0f})
         ->AddComponent<engine::BoxCollider>();
 }
