@@ -1,5 +1,7 @@
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -50,6 +52,9 @@ TEST_F(MenuSceneTest, EveryBoardButtonHasAColliderAndAnInfoTextAndAnswersOnlyThe
         auto* info = object->GetComponent<DisplayInfoText>();
         ASSERT_NE(info, nullptr) << object->name();
         EXPECT_FALSE(info->infoText.empty()) << object->name();
+        // The first word labels the action button: a word, with no stop or colon stuck to it.
+        const std::string_view label = MenuRaycasterSelect::ReturnFirstWord(info->infoText);
+        EXPECT_TRUE(!label.empty() && std::isalpha(static_cast<unsigned char>(label.back()))) << object->name();
     }
     // The weapons, the nine upgrades, the buy button; the eleven skills, the three trades and
     // their boards' eight buttons, the base repair and the supply box's three upgrades; the crosshairs;
