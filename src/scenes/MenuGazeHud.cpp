@@ -53,6 +53,8 @@ PlayOneShoot* TickSound(GameObject& object) {
     return sound;
 }
 
+constexpr int kIgnoreRaycastLayer = 2;
+
 // A wall along the floor's edges, so walking never takes the player off the floor. Thick, since
 // the walk steps the player a little each frame and a thin wall is stepped through.
 void BuildFence() {
@@ -67,7 +69,10 @@ void BuildFence() {
                           {{middle, kHeight / 2.0f, 0.0f}, {kThickness, kHeight, inner}},
                           {{-middle, kHeight / 2.0f, 0.0f}, {kThickness, kHeight, inner}}};
     GameObject* fence = SceneKit::Object("Menu Fence");
-    for (const Side& side : sides) SkillPrefabKit::Block(&fence->transform(), "Fence Wall", stone, side.at, side.size);
+    for (const Side& side : sides) {
+        // Out of the gaze's way: a look past every board still meets nothing, so the pointer keeps its look.
+        SkillPrefabKit::Block(&fence->transform(), "Fence Wall", stone, side.at, side.size)->layer(kIgnoreRaycastLayer);
+    }
 }
 
 }  // namespace
