@@ -24,6 +24,7 @@
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SkillTreeHud.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::Color;
 using Spot = FightHudLayout::Spot;
@@ -41,8 +42,7 @@ SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}
 
 void SlotIcon(engine::Transform& hud, const std::string& name, const char* tag, const Spot& spot,
               EquipperButtonsManager* changer, const char* change) {
-    engine::Image* icon = SceneKit::Panel(hud, name, kControl, At(spot));
-    icon->gameObject().tag(tag);
+    engine::Image* icon = WeaponSilhouettes::SlotIcon(hud, name, tag, At(spot));
     auto* button = icon->gameObject().AddComponent<engine::Button>();
     if (changer != nullptr) button->onClick.AddListener(changer, change);
 }

@@ -20,6 +20,7 @@
 #include "scenes/PauseMenuKit.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::Color;
 
@@ -84,9 +85,9 @@ void BuildSlotIcons(engine::Transform& canvas) {
     const char* tags[] = {WeaponChange_Script::kPrimaryIconTag, WeaponChange_Script::kSecondaryIconTag,
                           WeaponChange_Script::kSpareIconTag};
     for (int i = 0; i < 3; ++i) {
-        engine::Image* icon = SceneKit::Panel(canvas, std::string(tags[i]) + " Icon", Color{1.0f, 1.0f, 1.0f, 0.3f},
-                                              {{0.0f, 0.0f}, {110.0f + 150.0f * static_cast<float>(i), 70.0f}, {130.0f, 80.0f}});
-        icon->gameObject().tag(tags[i]);
+        engine::Image* icon = WeaponSilhouettes::SlotIcon(
+            canvas, std::string(tags[i]) + " Icon", tags[i],
+            {{0.0f, 0.0f}, {110.0f + 150.0f * static_cast<float>(i), 70.0f}, {130.0f, 80.0f}});
         icon->raycastTarget(false);
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "combat/WeaponChange_Script.h"
 #include "menu/BaseRepair.h"
 #include "menu/DisplayInfoText.h"
 #include "menu/ResetSkills_ShowConfirmation.h"
@@ -21,6 +22,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuTrainingZone.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::GameObject;
 
@@ -185,5 +187,20 @@ TEST_F(MenuSceneTest, TheTrainingSignStandsBelowTheScreensTitleSeenFromThePad) {
             EXPECT_GT(onScreen.z, 0.0f) << "the sign is behind the view";
             EXPECT_LT(onScreen.y, topBand);
         }
+    }
+}
+
+// A fresh game holds no weapon: the three icons say so, in the picture's own colours.
+TEST_F(MenuSceneTest, TheSlotIconsOfAFreshGameShowThreeEmptySlots) {
+    Frames(2);
+    for (const char* tag : {WeaponChange_Script::kPrimaryIconTag, WeaponChange_Script::kSecondaryIconTag,
+                            WeaponChange_Script::kSpareIconTag}) {
+        SCOPED_TRACE(tag);
+        GameObject* icon = GameObject::FindWithTag(tag);
+        ASSERT_NE(icon, nullptr);
+        auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_NE(image->sprite(), nullptr);
+        EXPECT_EQ(image->sprite()->name(), WeaponSilhouettes::kEmptyName);
+        EXPECT_EQ(image->color(), engine::Color::white());
     }
 }
