@@ -8,34 +8,40 @@ namespace engine {
 
 class Camera;
 
-// Works out how much the creases of what a camera sees are darkened, from the depth of its
-// opaque surfaces, for one pixel in four; the surfaces take it as they are drawn, spread over
-// every pixel with the depth kept in mind, so edges stay sharp.
+// Darkens the creases of what a camera has drawn so far (its opaque surfaces), read from a
+// copy of the target's depth. The occlusion is worked out for one pixel in four, then spread
+// over the rest with the depth kept in mind, so edges stay sharp.
 class AmbientOcclusionPass {
 public:
     AmbientOcclusionPass();
-    bool ok() const { return occlusion_.ok(); }
-    const std::string& error() const { return occlusion_.error(); }
+    bool ok() const { return occlusion_.ok() && spread_.ok(); }
+    std::string error() const { return occlusion_.error() + spread_.error(); }
 
-    // The target holds the depth of the camera's opaque surfaces in its viewport (x, y, w, h).
-    // False when there is nothing to darken (no depth, no intensity). After it, the target is
-    // bound again with the viewport set.
-    bool Apply(const GlRenderTarget& target, const int viewport[4], const Camera& camera, float intensity,
+    // The target is bound, with the camera's viewport (x, y, w, h) set.
+    void Apply(const GlRenderTarget& target, const int viewport[4], const Camera& camera, float intensity,
                float radius, GLuint emptyVertexArray);
 
-    // Occlusion and distance, a texel for each two by two pixels of the last viewport.
-    GLuint coarseTexture() const { return coarse_.colorTexture(); }
-    int coarseLastX() const { return coarseLast_[0]; }
-    int coarseLastY() const { return coarseLast_[1]; }
-
 private:
+    void CopyDepth(const GlRenderTarget& target, const int viewport[4]);
+    // Into the half-size target, from the depth copy.
+    void DrawOcclusion(const int viewport[4], const Camera& camera, float intensity, float radius,
+                       GLuint emptyVertexArray);
+    // Back into the target, multiplied onto its colour.
+    void DrawSpread(const GlRenderTarget& target, const int viewport[4], const Camera& camera,
+                    GLuint emptyVertexArray);
+
     GlProgram occlusion_;
+    GlProgram spread_;
+    GlRenderTarget depthCopy_;
+    // Occlusion and distance, a texel for each two by two pixels.
     GlRenderTarget coarse_;
-    int coarseLast_[2] = {0, 0};
-    struct Locations {
+    struct OcclusionLocations {
         GLint depth, depthLast, viewport, nearFar, orthographic, viewScale, radius, intensity;
     } at_{};
     FogUniforms fog_;
+    struct SpreadLocations {
+        GLint depth, occlusion, occlusionLast, viewportOrigin, nearFar, orthographic;
+    } spreadAt_{};
 };
 
 }  // namespace engine

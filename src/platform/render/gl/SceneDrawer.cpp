@@ -59,16 +59,12 @@ bool OpaqueOrder(const Item* a, const Item* b) {
 
 SceneDrawer::SceneDrawer(GpuResources& resources)
     : resources_(resources),
-      surface_(shaders::kSurfaceVertex, {shaders::kFragmentVersion, shaders::kFogFactor, shaders::kLinearDepth,
-                                         shaders::kOcclusionSpread, shaders::kSurfaceFragment}),
+      surface_(shaders::kSurfaceVertex, {shaders::kFragmentVersion, shaders::kFogFactor, shaders::kSurfaceFragment}),
       sky_(shaders::kSkyVertex, shaders::kSkyFragment) {
     at_ = {surface_.Location("uViewProjection"), surface_.Location("uTexture"), surface_.Location("uTextured"),
            surface_.Location("uSunDirection"), surface_.Location("uSunColor"), surface_.Location("uAmbientSky"),
            surface_.Location("uAmbientGround"), surface_.Location("uCameraPosition"), surface_.Location("uFogColor")};
     fog_.Locate(surface_);
-    occlusionAt_ = {surface_.Location("uOccluded"), surface_.Location("uOcclusion"),
-                    surface_.Location("uOcclusionLast"), surface_.Location("uViewportOrigin"),
-                    surface_.Location("uNearFar"), surface_.Location("uOrthographic")};
     skyAt_ = {sky_.Location("uInverseViewProjection"), sky_.Location("uZenith"), sky_.Location("uHorizon"),
               sky_.Location("uGround")};
     glGenBuffers(1, &instanceBuffer_);
@@ -159,25 +155,18 @@ void SceneDrawer::Draw(const Camera& camera, const GlRenderTarget& target, Ambie
     UploadInstances();
 
     SetSurfaceState(camera, viewProjection);
+    for (const Run& run : opaqueRuns_) DrawRun(run);
     const auto* effect = camera.GetComponent<AmbientOcclusionEffect>();
     if (effect && effect->enabled() && !opaque_.empty()) {
-        // Depth first: the occlusion is worked out from it, then each pixel is shaded once.
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        for (const Run& run : opaqueRuns_) DrawRun(run);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         const int viewport[4] = {x, y, w, h};
-        if (occlusion.Apply(target, viewport, camera, effect->intensity, effect->radius,
-                            resources_.emptyVertexArray())) {
-            SetSurfaceState(camera, viewProjection);
-            UseOcclusion(camera, occlusion, x, y);
-        }
+        occlusion.Apply(target, viewport, camera, effect->intensity, effect->radius, resources_.emptyVertexArray());
+        glScissor(x, y, w, h);
+        SetSurfaceState(camera, viewProjection);
     }
-    for (const Run& run : opaqueRuns_) DrawRun(run);
     if (camera.clearFlags() == CameraClearFlags::Skybox) {
         DrawSky(viewProjection);
         SetSurfaceState(camera, viewProjection);
     }
-    glUniform1i(occlusionAt_.occluded, 0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -264,18 +253,6 @@ void SceneDrawer::DrawRun(const Run& run) {
     DrawCalls::Count();
 }
 
-void SceneDrawer::UseOcclusion(const Camera& camera, const AmbientOcclusionPass& occlusion, int x, int y) {
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, occlusion.coarseTexture());
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(occlusionAt_.occlusion, 1);
-    glUniform1i(occlusionAt_.occluded, 1);
-    glUniform2i(occlusionAt_.last, occlusion.coarseLastX(), occlusion.coarseLastY());
-    glUniform2f(occlusionAt_.viewportOrigin, static_cast<float>(x), static_cast<float>(y));
-    glUniform2f(occlusionAt_.nearFar, camera.nearClipPlane(), camera.farClipPlane());
-    glUniform1i(occlusionAt_.orthographic, camera.orthographic() ? 1 : 0);
-}
-
 void SceneDrawer::DrawSky(const Matrix4x4& viewProjection) {
     // Drawn behind the opaque surfaces, at the far plane, only where they left the view empty.
     glDisable(GL_CULL_FACE);
@@ -330,7 +307,6 @@ void SceneDrawer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewPr
     Uniform(at_.cameraPosition, camera.transform().position());
     fog_.Upload();
     Uniform(at_.fogColor, RenderSettings::fogColor());
-    glUniform1i(occlusionAt_.occluded, 0);
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
     // Gathers the visible meshes and the sun; once per frame.
     void Collect();
     // Draws into the bound target; the camera's ambient-occlusion effect, when enabled,
-    // darkens the opaque surfaces, not the sky or see-through ones.
+    // darkens the opaque surfaces before the sky and see-through ones are drawn.
     void Draw(const Camera& camera, const GlRenderTarget& target, AmbientOcclusionPass& occlusion);
     // Surfaces drawn for the last camera.
     int drawnLastCamera() const { return drawn_; }
@@ -72,8 +72,6 @@ private:
     // Groups the sorted items into runs of one mesh and texture and writes their instances.
     void AddRuns(const std::vector<const Item*>& items, std::vector<Run>& runs);
     void UploadInstances();
-    // The surfaces drawn next take the camera's occlusion; the view starts at (x, y).
-    void UseOcclusion(const Camera& camera, const AmbientOcclusionPass& occlusion, int x, int y);
     void DrawRun(const Run& run);
 
     // The round primitives and their far versions.
@@ -106,9 +104,6 @@ private:
         GLint sunDirection, sunColor, ambientSky, ambientGround, cameraPosition, fogColor;
     } at_{};
     FogUniforms fog_;
-    struct OcclusionLocations {
-        GLint occluded, occlusion, last, viewportOrigin, nearFar, orthographic;
-    } occlusionAt_{};
     struct SkyLocations {
         GLint inverseViewProjection, zenith, horizon, ground;
     } skyAt_{};

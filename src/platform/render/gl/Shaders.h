@@ -51,8 +51,7 @@ float FogFactor(float d) {
 }
 )";
 
-// After kFogFactor, kLinearDepth and kOcclusionSpread. vEmission.w is 1 for unlit surfaces.
-// With uOccluded the camera's ambient occlusion darkens the surface.
+// After kFogFactor. vEmission.w is 1 for unlit surfaces.
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -67,7 +66,6 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform int uOccluded;
 out vec4 outColor;
 void main() {
     vec4 base = uTextured == 1 ? vColor * texture(uTexture, vUv) : vColor;
@@ -81,7 +79,6 @@ void main() {
     }
     color += vEmission.rgb;
     color = mix(uFogColor, color, FogFactor(distance(vWorld, uCameraPosition)));
-    if (uOccluded == 1) color *= SpreadOcclusion(Linear(gl_FragCoord.z));
     outColor = vec4(color, base.a);
 }
 )";
@@ -140,9 +137,9 @@ void main() {
 }
 )";
 
-// Screen-space ambient occlusion: darkens creases and contact shadows, worked out at half the
-// resolution from the depth of the opaque surfaces, drawn first without colour; the surfaces
-// then take it as they are drawn. Positions are rebuilt in view space (forward = +z).
+// Screen-space ambient occlusion: darkens creases and contact shadows from the depth buffer,
+// worked out at half the resolution and then spread back over every pixel, multiplied onto
+// what is drawn. Positions are rebuilt in view space (forward = +z).
 inline constexpr const char* kOcclusionVertex = R"(#version 330 core
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
@@ -209,28 +206,38 @@ void main() {
 }
 )";
 
-// After kLinearDepth. The half-size occlusion at a pixel of the view at distance z: the four
-// nearest half-size samples blended by nearness where their distance agrees with the pixel's
-// own, else the one nearest in distance, so a crease never bleeds across an edge onto what
-// stands in front.
-inline constexpr const char* kOcclusionSpread = R"(
+// After kLinearDepth. Spreads the half-size occlusion over every pixel of the view: from the
+// four nearest half-size samples, weighted by nearness and by how close their distance is to
+// the pixel's own, so a crease never bleeds across an edge onto what stands in front.
+inline constexpr const char* kOcclusionSpreadFragment = R"(
+uniform sampler2D uDepth;
 uniform sampler2D uOcclusion;
 uniform ivec2 uOcclusionLast;
 uniform vec2 uViewportOrigin;
-float SpreadOcclusion(float z) {
+out vec4 outColor;
+void main() {
+    float depth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r;
+    if (depth >= 1.0) { outColor = vec4(1.0); return; }
+    float z = Linear(depth);
     vec2 at = (gl_FragCoord.xy - uViewportOrigin - 0.5) * 0.5;
-    vec2 size = vec2(textureSize(uOcclusion, 0));
-    vec2 blended = texture(uOcclusion, (min(at, vec2(uOcclusionLast)) + 0.5) / size).rg;
-    if (abs(blended.y - z) <= 0.05 * z) return blended.x;
     ivec2 base = ivec2(floor(at));
+    vec2 f = at - vec2(base);
+    float sum = 0.0;
+    float total = 0.0;
     float closest = 1e9;
-    float ao = 1.0;
+    float closestAo = 1.0;
     for (int i = 0; i < 4; ++i) {
-        vec2 coarse = texelFetch(uOcclusion, min(base + ivec2(i & 1, i >> 1), uOcclusionLast), 0).rg;
-        float gap = abs(coarse.y - z);
-        if (gap < closest) { closest = gap; ao = coarse.x; }
+        ivec2 corner = ivec2(i & 1, i >> 1);
+        vec2 coarse = texelFetch(uOcclusion, min(base + corner, uOcclusionLast), 0).rg;
+        vec2 side = mix(1.0 - f, f, vec2(corner));
+        float gap = abs(coarse.y - z) / z;
+        if (gap < closest) { closest = gap; closestAo = coarse.x; }
+        float weight = side.x * side.y * max(0.0, 1.0 - gap * 10.0);
+        sum += weight * coarse.x;
+        total += weight;
     }
-    return ao;
+    float ao = total > 1e-4 ? sum / total : closestAo;
+    outColor = vec4(ao, ao, ao, 1.0);
 }
 )";
 
