@@ -93,10 +93,11 @@ protected:
 
 TEST_P(WholeGameRunTest, BuysEquipsTrainsFightsAndTheNextRunStartsWithWhatTheStoreHolds) {
     StoreSavedGame();
-    const std::filesystem::path script = temporary.Path() / "whole.input";
-    std::ofstream(script) << WholeScript();
-    const double seconds = LastTime(WholeScript()) + 1.0;
-    ASSERT_EQ(RunFromCommandLine(script, seconds), 0);
+    // Beside the account's folder, where the store never looks.
+    const std::filesystem::path script = folder / "whole.input";
+    const std::string whole = WholeScript();
+    std::ofstream(script) << whole;
+    ASSERT_EQ(RunFromCommandLine(script, LastTime(whole) + 1.0), 0);
     EXPECT_EQ(Scene_Manager::activeSceneName, SceneNames::kMenu) << "the end panel never went back to the menu";
     EXPECT_EQ(errors, std::vector<std::string>{});
 
