@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/Player_Data.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/GameServices.h"
@@ -35,6 +36,11 @@ std::string TextForm(const SavedGameBytes& bytes) { return "byte[" + std::to_str
 }  // namespace
 
 PlayGamesSaveLoad_Data& PlayGamesSaveLoad_Data::Instance() {
+    // Listens for the quit once per process; the instance it finds then may be a later one.
+    static const int quitListener = engine::Application::quitting().AddListener([] {
+        if (Slot()) Slot()->FinishBeforeQuit();
+    });
+    (void)quitListener;
     if (!Slot()) Slot() = std::make_unique<PlayGamesSaveLoad_Data>();
     return *Slot();
 }
@@ -88,9 +94,7 @@ void PlayGamesSaveLoad_Data::StartNext() {
             engine::Runtime::Current().CallAfterRealtime(writesHeldUntil_ - Now(), [] {
                 PlayGamesSaveLoad_Data& saver = Instance();
                 saver.wakeUpScheduled_ = false;
-                // The retry writes the newest progress: the record as it stands now, unless a save since has it.
-                if (!Player_Data::syncedPlayer) Player_Data::SaveGame();
-                saver.StartNext();
+                saver.RetryHeldWrite();
             });
         }
         return;
@@ -100,6 +104,25 @@ void PlayGamesSaveLoad_Data::StartNext() {
 }
 
 bool PlayGamesSaveLoad_Data::WritesHeldBack() const { return Now() < writesHeldUntil_; }
+
+void PlayGamesSaveLoad_Data::RetryHeldWrite() {
+    // The retry writes the newest progress: the record as it stands now, unless a save since has it.
+    if (!Player_Data::syncedPlayer) Player_Data::SaveGame();
+    StartNext();
+}
+
+void PlayGamesSaveLoad_Data::FinishBeforeQuit() {
+    // A write held back after a failure gets one more try now; if that fails too, it stays lost.
+    if (WritesHeldBack()) {
+        writesHeldUntil_ = -1.0;
+        RetryHeldWrite();
+    }
+    // Each answer that arrives ends its step and starts the next, until the queue is through.
+    for (int answers = 0; answers < kQuitAnswers && inFlight_ != Request::None; ++answers) {
+        engine::GameServices::FinishRequests(kQuitAnswerWait);
+        engine::GameServices::Pump();
+    }
+}
 
 void PlayGamesSaveLoad_Data::Start(Request request) {
     inFlight_ = request;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -14,7 +15,8 @@
 // One instance for the process. Requests go to the client one at a time, in the
 // order asked; a failed write holds further writes back for a while and is then
 // tried again with the newest progress, and the start-up load is tried again
-// before the game gives up on it.
+// before the game gives up on it. When the game quits, what is in flight and what waits
+// is finished first, so the store holds the newest progress handed over.
 class PlayGamesSaveLoad_Data {
 public:
     static PlayGamesSaveLoad_Data& Instance();
@@ -23,6 +25,9 @@ public:
     // How long writes wait after a failed one, and the start-up load between tries (real time).
     static constexpr double kRetryDelaySeconds = 5.0;
     static constexpr int kStartupLoadAttempts = 4;
+    // At quit: how long each answer is waited for, and how many answers at most.
+    static constexpr std::chrono::seconds kQuitAnswerWait{5};
+    static constexpr int kQuitAnswers = 16;
 
     // The kind of the request in flight: true for a save, false for a load.
     bool m_saving = false;
@@ -34,6 +39,8 @@ public:
     // Both return at once; the answers come later, through the callbacks below.
     void LoadFromCloud();
     void SaveToCloud();
+    // Nothing in flight and nothing waiting.
+    bool Idle() const { return inFlight_ == Request::None && waiting_.empty(); }
 
     void SavedGameOpened(engine::SavedGameStatus status, const engine::SavedGameMetadata& game);
     void SavedGameLoaded(engine::SavedGameStatus status, const std::optional<engine::SavedGameBytes>& data);
@@ -63,6 +70,8 @@ private:
     void LoadFailed();
     void WriteFailed();
     bool WritesHeldBack() const;
+    void RetryHeldWrite();
+    void FinishBeforeQuit();
 
     Request inFlight_ = Request::None;
     std::deque<Request> waiting_;

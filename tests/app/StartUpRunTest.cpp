@@ -54,6 +54,28 @@ TEST_F(StartUpRunTest, AFreshAccountGetsTheFreshDocumentAndTheNextRunLoadsItWith
     EXPECT_FALSE(std::filesystem::exists(folder / "a1" / "game_save_name.previous"));
 }
 
+// A fresh account's first save is asked for when its empty game has been read, a few frames in;
+// a run that ends right after still leaves the fresh document in the store.
+TEST_F(StartUpRunTest, AFirstSaveAskedForJustBeforeTheRunEndsIsStored) {
+    int savedRuns = 0;
+    for (int frames = 1; frames <= 12; ++frames) {
+        const std::filesystem::path cloud = folder / std::to_string(frames);
+        ResetAll();
+        ParsedCommandLine parsed = CommandLine::Parse({"--headless", "--account", "a1", "--name", "N", "--cloud-dir",
+                                                       cloud.string(), "--frames", std::to_string(frames)});
+        ASSERT_EQ(parsed.error, "");
+        ASSERT_EQ(GameMain::Run(parsed.options), 0);
+        // The empty game's save comes just before the record is marked loaded.
+        if (!Player_Data::_Loaded) continue;
+        ++savedRuns;
+        std::string fresh;
+        Player_Data::OutputToJsonString();
+        Player_Data::allItems.AppendTo(fresh);
+        EXPECT_EQ(ReadFile(cloud / "a1" / "game_save_name"), fresh) << "a run of " << frames << " frames";
+    }
+    EXPECT_GT(savedRuns, 0) << "no run got as far as the first save";
+}
+
 TEST_F(StartUpRunTest, ADevelopmentStartNamesItsSceneAsTheGameWould) {
     ParsedCommandLine parsed =
         CommandLine::Parse({"--headless", "--offline", "--cloud-dir", folder.string(), "--scene", "_Scene02", "--frames", "2"});

@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 
 #include "DataFixture.h"
 #include "platform/core/Engine.h"
@@ -212,6 +213,60 @@ TEST_F(CloudSaverTest, ASaveAndALoadAskedTogetherRunOneAfterTheOther) {
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Open, Kind::Commit, Kind::Open, Kind::Read}));
     EXPECT_EQ(Player_Data::Shards(), 5);
 }
+
+struct QuitCase {
+    const char* name;
+    bool loadFirst;         // the request in flight is a load, not a save of Shards 1
+    int refusedCommits;     // from the first save on; -1: every commit
+    int framesBeforeSave;   // between the first request and the save of Shards 2
+    int framesBeforeQuit;   // between that save and the quit
+    bool newestStored;      // the stored game holds the record with Shards 2; else it keeps "{}"
+    std::size_t commits;    // commits asked for since the stored game was read, refused ones included
+};
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
+
+class CloudSaveAtQuit : public CloudSaverTest, public ::testing::WithParamInterface<QuitCase> {};
+
+// A save asked for while another request is in flight waits for it; quitting meanwhile still
+// stores the newest progress, written once, after anything older.
+TEST_P(CloudSaveAtQuit, TheStoreHoldsTheNewestProgress) {
+    const QuitCase& c = GetParam();
+    SignIn();
+    LoadStored("{}");
+    const std::size_t before = Cloud().CountOf(Kind::Commit);
+    if (c.refusedCommits < 0) Cloud().RefuseAll(Kind::Commit, SavedGameStatus::InternalError);
+    else if (c.refusedCommits > 0) Cloud().Refuse(Kind::Commit, SavedGameStatus::InternalError, c.refusedCommits);
+    if (c.loadFirst) {
+        Player_Data::LoadGame();
+    } else {
+        Player_Data::Shards(1);
+        Player_Data::SaveGame();
+    }
+    Frames(c.framesBeforeSave);
+    Player_Data::Shards(2);
+    Player_Data::SaveGame();
+    Frames(c.framesBeforeQuit);
+
+    runtime->Shutdown();
+    std::string newest;
+    if (c.newestStored) {
+        Player_Data::OutputToJsonString();
+        Player_Data::allItems.AppendTo(newest);
+    }
+    EXPECT_EQ(StoredText(Cloud()), c.newestStored ? newest : "{}");
+    EXPECT_EQ(Cloud().CountOf(Kind::Commit) - before, c.commits);
+    EXPECT_EQ(PlayGamesSaveLoad_Data::Instance().Idle(), c.refusedCommits >= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quits, CloudSaveAtQuit,
+    ::testing::Values(QuitCase{"DuringAWriteInTheSameFrame", false, 0, 0, 0, true, 2},
+                      QuitCase{"DuringAWriteAFrameLater", false, 0, 0, 1, true, 2},
+                      QuitCase{"DuringAWriteTwoFramesLater", false, 0, 0, 2, true, 2},
+                      QuitCase{"DuringALoad", true, 0, 0, 0, true, 1},
+                      QuitCase{"WhileWritesAreHeldBackAfterAFailure", false, 1, 3, 0, true, 2},
+                      QuitCase{"WhenTheWriteFailsAgainItIsTriedOnce", false, -1, 3, 0, false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloudSaverTest, TheStartUpLoadIsTriedFourTimesThenGivenUpAndNothingIsWritten) {
     SignIn();

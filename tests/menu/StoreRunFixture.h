@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/DataFixture.h"
+#include "data/PlayGamesSaveLoad_Data.h"
 #include "menu/ActivateByTouch.h"
 #include "menu/MenuPointerChange.h"
 #include "menu/MenuRaycasterSelect.h"
@@ -84,7 +85,9 @@ protected:
             ASSERT_NE(renderer, nullptr);
             EXPECT_TRUE(renderer->WriteScreenshot(picture, error)) << error;
         }
+        // The quit finishes the saver's requests, so the store holds what was handed over.
         runtime.Shutdown();
+        EXPECT_TRUE(PlayGamesSaveLoad_Data::Instance().Idle()) << "the saver still had requests after the quit";
     }
 
     support::TemporaryFolder temporary;

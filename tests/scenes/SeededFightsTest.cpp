@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,57 @@ TEST_F(SeededFight, LazyModeEndsAtItsLineAndKeepsTheShotsKillsAsTopKills) {
     EXPECT_TRUE(PlayUntil(10.0, [panel] { return PanelVisible(panel->score); }));
     EXPECT_EQ(TextOf(panel->title), DisplayScore_LazyMode::kTitle);
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// Where every object of the scene stands and how it is turned, one line each, in scene order.
+std::string Poses() {
+    std::string out;
+    char line[256];
+    std::function<void(engine::Transform&)> add = [&](engine::Transform& t) {
+        const engine::Vector3 p = t.position();
+        const engine::Quaternion q = t.rotation();
+        std::snprintf(line, sizeof line, "%s %.7g %.7g %.7g %.7g %.7g %.7g %.7g\n", t.gameObject().name().c_str(), p.x,
+                      p.y, p.z, q.x, q.y, q.z, q.w);
+        out += line;
+        for (int i = 0; i < t.childCount(); ++i) add(*t.GetChild(i));
+    };
+    for (engine::GameObject* root : engine::Runtime::Current().scene().GetRootGameObjects()) add(root->transform());
+    return out;
+}
+
+// The first line where two pose lists differ, both ways, or empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream first(a), second(b);
+    std::string x, y;
+    while (true) {
+        const bool more = static_cast<bool>(std::getline(first, x));
+        if (more != static_cast<bool>(std::getline(second, y))) return "one run has more objects";
+        if (!more) return {};
+        if (x != y) return x + " | " + y;
+    }
+}
+
+// Played twice in one process, a seeded fight repeats exactly: nothing the first run set (the
+// mission's zombie layers, kept apart once its first zombie is built) carries into the second.
+TEST_F(SeededFight, TheSameFightPlayedAgainInTheProcessRepeatsPoseForPose) {
+    constexpr int kFrames = 8 * 60;
+    constexpr int kEvery = 10;
+    std::vector<std::string> first;
+    Start(SceneNames::kSinglePlayer, "mission_won.input");
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        PlayOn(kFrame);
+        if (frame % kEvery == 0) first.push_back(Poses());
+    }
+    ASSERT_GT(StandingZombies(), 0) << "no zombie came within the stretch compared";
+
+    Restart();
+    Start(SceneNames::kSinglePlayer, "mission_won.input");
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        PlayOn(kFrame);
+        if (frame % kEvery != 0) continue;
+        const std::string difference = FirstDifference(first[frame / kEvery - 1], Poses());
+        ASSERT_EQ(difference, "") << "the second run parts from the first by frame " << frame;
+    }
 }
 
 }  // namespace

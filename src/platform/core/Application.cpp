@@ -8,4 +8,10 @@ void Application::Quit() { Runtime::Current().RequestQuit(); }
 bool Application::isQuitting() { return Runtime::Current().quitRequested(); }
 bool Application::isFocused() { return Runtime::Current().focused(); }
 
+Event<>& Application::quitting() {
+    // Never destroyed: listeners held by other statics may leave it during the process's exit.
+    static Event<>* event = new Event<>();
+    return *event;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,6 +40,7 @@ void Runtime::Shutdown() {
         if (behaviours[i]->alive() && behaviours[i]->isActiveAndEnabled()) behaviours[i]->OnApplicationQuit();
     }
     UnloadActiveScene();
+    Application::quitting().Invoke();
 }
 
 void Runtime::NotifyFocus(bool focused) {

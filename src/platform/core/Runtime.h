@@ -39,7 +39,7 @@ public:
     bool LoadSceneNow(const std::string& name);
     // One frame of the loop, with realDeltaSeconds of real time since the last one.
     void RunFrame(double realDeltaSeconds);
-    // OnApplicationQuit to every behaviour, then the scene is unloaded.
+    // OnApplicationQuit to every behaviour, then the scene is unloaded, then Application::quitting.
     void Shutdown();
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);

@@ -63,7 +63,7 @@ public:
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Back to the settings a fresh process has (tests).
+    // Back to the settings a fresh process has; every new physics system starts with them.
     static void ResetSettings();
 };
 

@@ -5,8 +5,14 @@
 
 namespace engine {
 
-// The runtime starts with an empty scene that no load announces: it gets a world too.
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
+// A run starts from the default settings: the layers a scene set apart, its gravity or a pause's
+// stopped simulation go with the run that set them, so a second seeded run in one process
+// repeats the first. The runtime starts with an empty scene that no load announces: it gets a
+// world too.
+PhysicsSystem::PhysicsSystem() {
+    Physics::ResetSettings();
+    world_ = std::make_unique<PhysicsWorld>();
+}
 
 PhysicsSystem::~PhysicsSystem() = default;
 

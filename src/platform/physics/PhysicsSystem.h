@@ -8,7 +8,8 @@ namespace engine {
 
 class PhysicsWorld;
 
-// Gives every scene a fresh physics world and steps it once per fixed step.
+// Gives every scene a fresh physics world and steps it once per fixed step. Made with the
+// runtime, it puts the physics settings back to their defaults.
 class PhysicsSystem : public Subsystem {
 public:
     PhysicsSystem();

@@ -20,6 +20,7 @@ private:
 TEST(ApplicationTest, FocusAndQuitReachActiveBehavioursBeforeTheSceneGoes) {
     std::vector<std::string> seen;
     std::vector<std::string> slept;
+    const int ending = Application::quitting().AddListener([&] { seen.push_back("ending"); });
     {
         Runtime runtime;
         GameObject::Create("l")->AddComponent<Listener>(&seen);
@@ -30,7 +31,9 @@ TEST(ApplicationTest, FocusAndQuitReachActiveBehavioursBeforeTheSceneGoes) {
         EXPECT_TRUE(Application::isQuitting());
         runtime.Shutdown();
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "focus", "quit", "destroy"}));
+    Application::quitting().RemoveListener(ending);
+    // The process-wide parts hear of the end once, after the scene has gone.
+    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "focus", "quit", "destroy", "ending"}));
     // Inactive: no focus or quit calls, but it was awake, so it is told of its end.
     EXPECT_EQ(slept, (std::vector<std::string>{"destroy"}));
 }

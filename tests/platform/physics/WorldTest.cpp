@@ -232,4 +232,21 @@ TEST_F(WorldTest, TheSameSceneSteppedTwiceInFreshWorldsEndsInTheSamePoses) {
     EXPECT_LT(GameObject::Find("Part")->transform().position().y, 2.0f);
 }
 
+// What one run's scenes set (zombie layers kept apart, a pause's stopped simulation) would make
+// a second run in the same process step differently from the first.
+TEST_F(WorldTest, ANewRunStartsFromTheDefaultPhysicsSettings) {
+    Physics::IgnoreLayerCollision(8, 9);
+    Physics::gravity({0, -1, 0});
+    Physics::autoSimulation(false);
+    Physics::queriesHitTriggers(false);
+    Physics::defaultSolverIterations(2);
+    Runtime next;
+    next.AddSubsystem(std::make_unique<PhysicsSystem>());
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
+    EXPECT_TRUE(Physics::autoSimulation());
+    EXPECT_TRUE(Physics::queriesHitTriggers());
+    EXPECT_EQ(Physics::defaultSolverIterations(), 6);
+}
+
 }  // namespace
