@@ -47,6 +47,7 @@ struct Family {
     std::uint8_t r, g, b;
 };
 constexpr std::array<Family, 3> kFamilies{{{"Red", 255, 60, 50}, {"Sniper", 240, 240, 240}, {"Acog", 90, 255, 120}}};
+constexpr Family kHipWhite{"Hip", 255, 255, 255};
 
 engine::SpritePtr Draw(const std::string& name, Shape shape, const Family& family) {
     std::vector<std::uint8_t> rgba(kSide * kSide * 4, 0);
@@ -71,6 +72,10 @@ engine::SpritePtr Draw(const std::string& name, Shape shape, const Family& famil
 int CrosshairCatalogue::PriceOf(int id) {
     if (id <= 0) return 0;
     return 100 * (id % 9 + 1) + 500 * (id / 9);
+}
+
+engine::SpritePtr CrosshairCatalogue::HipCross() {
+    return Draw("Hip Cross", [](float x, float y) { return Cross(x, y, 8.0f, 1.6f, 28.0f); }, kHipWhite);
 }
 
 Reticles_MasterList* CrosshairCatalogue::Build(engine::Transform* parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gfx/Sprite.h"
+
 namespace engine {
 class Transform;
 }
@@ -15,4 +17,7 @@ public:
     // The object tagged "ReticleMasterList", under the parent given (or at the scene's root).
     static Reticles_MasterList* Build(engine::Transform* parent = nullptr);
     static int PriceOf(int id);
+    // The fight's own crosshair outside the scopes: four white arms round an open centre, so the
+    // zombie it rests on stays in sight.
+    static engine::SpritePtr HipCross();
 };

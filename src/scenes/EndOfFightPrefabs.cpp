@@ -26,7 +26,10 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr Color kMissionLight{0.3f, 0.85f, 1.0f, 0.28f};
-constexpr Color kLazyLight{1.0f, 0.5f, 0.1f, 0.35f};
+constexpr Color kLazyLight{1.0f, 0.5f, 0.1f, 0.45f};
+constexpr Color kLazyBand{1.0f, 0.5f, 0.1f, 0.18f};
+constexpr float kLazyBandHeight = 0.09f;  // just over the tiles' tops
+constexpr float kLazyEdgeHeight = 0.8f;
 constexpr Color kEndLineRed{0.85f, 0.08f, 0.05f, 1.0f};
 constexpr Color kSandbag{0.62f, 0.55f, 0.4f, 1.0f};
 constexpr Color kBunker{0.36f, 0.38f, 0.33f, 1.0f};
@@ -106,7 +109,10 @@ GameObject* EndOfFightPrefabs::AddLazyZone() {
     const Vector3 size{kZoneWidth, kZoneHeight, kLazyZoneDepth};
     const Vector3 centre{0.0f, kZoneHeight / 2.0f, -kLazyZoneDepth / 2.0f};
     TriggerVolume(*zone, size, centre, true);
-    Look(*zone, "Zone Light", kLazyLight, centre, size);
+    // Seen from behind, a lit box would lay its colour over the whole field; the band lies on the
+    // ground and only the front edge stands up, below the zombies' heads.
+    Look(*zone, "Zone Band", kLazyBand, {0.0f, kLazyBandHeight, centre.z}, {kZoneWidth, 0.02f, kLazyZoneDepth});
+    Look(*zone, "Zone Light", kLazyLight, {0.0f, kLazyEdgeHeight / 2.0f, 0.0f}, {kZoneWidth, kLazyEdgeHeight, 0.1f});
     zone->AddComponent<ZoneManager_LazyMode>();
     return zone;
 }

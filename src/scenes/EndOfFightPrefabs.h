@@ -12,8 +12,9 @@ public:
     static constexpr float kZoneWidth = 30.0f;
     static constexpr float kZoneHeight = 6.0f;
     static constexpr float kBaseRadius = 5.0f;
-    // The Lazy zone reaches this far back from where it stands, so it meets the player's start.
-    static constexpr float kLazyZoneDepth = 50.0f;
+    // The Lazy zone reaches this far back from its front edge. Pushed all the way back (its front
+    // at z 0, where it stops) its back edge lies on the end line, well short of the player.
+    static constexpr float kLazyZoneDepth = 20.0f;
     static constexpr float kBoardDepth = 4.0f;  // below the player's feet, before it rises
     static constexpr float kBoardAhead = 4.0f;
 
@@ -22,7 +23,8 @@ public:
     // The mission's frontline base: a sandbag ring with a bunker and its hit point bar; its rescue
     // countdown dial stays hidden, since nothing starts the countdown.
     static engine::GameObject* AddFrontlineBase();
-    // Lazy Mode's zone, a long translucent band that reaches back to the player's start.
+    // Lazy Mode's zone: a glowing band on the ground with a low wall of light along its front
+    // edge, which the zombies push back.
     static engine::GameObject* AddLazyZone();
     // Lazy Mode's end line across the field, with its warning sound and the "EndGameLMCanvas" object.
     static engine::GameObject* AddLazyEndLine();

@@ -133,6 +133,7 @@ void BuildReticles(engine::Transform& hud) {
     engine::Image* crosshair =
         SceneKit::Panel(hud, "Hud Crosshair", Color{1.0f, 1.0f, 1.0f, 0.8f}, At(FightHudLayout::kCrosshair));
     crosshair->raycastTarget(false);
+    crosshair->sprite(CrosshairCatalogue::HipCross());
     crosshair->gameObject().AddComponent<ReticleControl>()->reticle = crosshair;
 
     // The crosshairs of the shop by id, which the scopes show.

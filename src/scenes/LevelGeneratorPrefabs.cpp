@@ -63,6 +63,7 @@ engine::GameObject* LevelGeneratorPrefabs::AddLazyMode(engine::GameObject* playe
     generator->playerStartLocation = engine::Prefab(FieldPieces::kLazyStart);
     generator->Player = player;
     generator->zone = zone;
+    generator->tileMaterials = WorldMaterials::Pale();
     // The start area's own ground, under the start copy, coloured with the field.
     engine::GameObject* startTile = SceneKit::Floor(14.0f, 14.0f, -47.3f);
     startTile->name("PlayerStartTile");

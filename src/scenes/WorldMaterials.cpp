@@ -18,3 +18,14 @@ const std::vector<std::shared_ptr<engine::Material>>& WorldMaterials::All() {
     };
     return materials;
 }
+
+const std::vector<std::shared_ptr<engine::Material>>& WorldMaterials::Pale() {
+    static const std::vector<std::shared_ptr<engine::Material>> materials{
+        Ground("Battlefield_DriedMud", {0.62f, 0.55f, 0.45f}),
+        Ground("Forest_Straw", {0.68f, 0.64f, 0.44f}),
+        Ground("Houses_WhitePaving", {0.66f, 0.66f, 0.63f}),
+        Ground("Ruins_Chalk", {0.74f, 0.68f, 0.56f}),
+        Ground("Moor_Frost", {0.64f, 0.60f, 0.66f}),
+    };
+    return materials;
+}

@@ -11,4 +11,7 @@ class WorldMaterials {
 public:
     static constexpr int kCount = 5;
     static const std::vector<std::shared_ptr<engine::Material>>& All();
+    // The same worlds in paler, drier tones for Lazy Mode, where the zombies are seen down a long
+    // field: dark figures against a light ground read at a glance.
+    static const std::vector<std::shared_ptr<engine::Material>>& Pale();
 };

@@ -14,6 +14,7 @@
 #include "scenes/SkillTreeHud.h"
 #include "combat/DisplayPlayerHealth.h"
 #include "data/Utility_MasterClass.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -68,6 +69,25 @@ TEST_F(FightHudTest, TheRadarImageShowsTheRigsRadarCamera) {
     engine::GameObject* camera = engine::GameObject::FindWithTag(PlayerRigPrefab::kRadarCameraTag);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(radar->GetComponent<engine::RawImage>()->texture(), camera->GetComponent<engine::Camera>()->targetTexture());
+}
+
+// The crosshair sits on the zombie being aimed at: its middle must leave the zombie in sight.
+TEST_F(FightHudTest, TheCrosshairLeavesItsMiddleOpenAndDrawsItsArms) {
+    Fight(true);
+    engine::GameObject* crosshair = engine::GameObject::Find("Hud Crosshair");
+    ASSERT_NE(crosshair, nullptr);
+    const engine::SpritePtr& picture = crosshair->GetComponent<engine::Image>()->sprite();
+    ASSERT_NE(picture, nullptr);
+    const int side = picture->width();
+    ASSERT_EQ(picture->pixels().size(), static_cast<std::size_t>(side * picture->height() * 4));
+    const auto alphaAt = [&](int x, int y) { return picture->pixels()[static_cast<std::size_t>((y * side + x) * 4 + 3)]; };
+    const int middle = side / 2;
+    for (int d = -4; d <= 4; ++d) {
+        EXPECT_EQ(alphaAt(middle + d, middle), 0) << "across the middle at " << d;
+        EXPECT_EQ(alphaAt(middle, middle + d), 0) << "down the middle at " << d;
+    }
+    EXPECT_EQ(alphaAt(middle, middle - 16), 255) << "the upper arm";
+    EXPECT_EQ(alphaAt(middle + 16, middle), 255) << "the right arm";
 }
 
 TEST_F(FightHudTest, TheSlotIconsChangeTheWeaponThroughTheHolder) {

@@ -19,6 +19,7 @@
 #include "data/Utility_MasterClass.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/render/RenderSettings.h"
 #include "support/CaseName.h"
 #include "world/DeactivatePortal.h"
@@ -34,6 +35,7 @@
 #include "world/EndGame_LazyMode.h"
 #include "world/OnDisableStartTheRound.h"
 #include "world/RewardSystem.h"
+#include "world/ScoringManager.h"
 #include "world/ZoneManager_LazyMode.h"
 #include "world/Zome_Manager.h"
 
@@ -348,6 +350,50 @@ TEST_P(LazyZoneStart, ReadsTheWeaponThisFightHolds) {
 INSTANTIATE_TEST_SUITE_P(Loadouts, LazyZoneStart,
                          ::testing::Values(HeldCase{"GlockAfterAScopedFight", 1, true, true},
                                            HeldCase{"SniperAfterAnUnscopedFight", 6, false, false}),
+                         CaseName());
+
+// A Lazy fight left to itself, unscoped and scoped: the zombies push the zone back to the field's
+// near end and walk on across its band, and the first at the end line ends the fight with the
+// panel; the zone never reaches the player, whose fight goes on to the panel.
+class LazyFightLeftAlone : public FightSceneFixture, public ::testing::WithParamInterface<HeldCase> {
+protected:
+    static constexpr double kFrame = 1.0 / 30.0;
+    bool PlayUntilTheEnd(double seconds) {
+        for (double t = 0.0; t < seconds; t += kFrame) {
+            Frames(1, kFrame);
+            if (ScoringManager::endgame) return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(LazyFightLeftAlone, EndsAtTheLineWithThePanelWhileTheZoneStopsShortOfThePlayer) {
+    Player_Data::_equipPrimaryWeaponDefault = GetParam().weaponId;
+    LoadFight(SceneNames::kLazyMode);
+    PlayFor(0.1f);
+    auto* zone = engine::FindObjectOfType<ZoneManager_LazyMode>();
+    ASSERT_NE(zone, nullptr);
+    const float startZ = zone->transform().position().z;
+
+    ASSERT_TRUE(PlayUntilTheEnd(120.0)) << "no zombie reached the end line";
+    EXPECT_EQ(Active(), SceneNames::kLazyMode) << "the zone sent the player to the menu first";
+    const float endZ = zone->transform().position().z;
+    EXPECT_LT(endZ, startZ - 1.0f) << "the zombies never pushed the zone back";
+    EXPECT_GT(endZ, -0.5f) << "the zone runs on past the field's near end";
+
+    DisplayScore_LazyMode* panel = DisplayScore_LazyMode::Instance.get();
+    ASSERT_NE(panel, nullptr);
+    PlayFor(8.0f);
+    EXPECT_EQ(Active(), SceneNames::kLazyMode);
+    ASSERT_TRUE(panel->score);
+    EXPECT_TRUE(panel->score->activeInHierarchy());
+    ASSERT_TRUE(panel->title);
+    EXPECT_EQ(panel->title->text(), DisplayScore_LazyMode::kTitle);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Loadouts, LazyFightLeftAlone,
+                         ::testing::Values(HeldCase{"Glock", 1, false, true}, HeldCase{"ScopedM4", 4, false, false}),
                          CaseName());
 
 }  // namespace

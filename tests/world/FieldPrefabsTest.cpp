@@ -7,6 +7,7 @@
 #include "scenes/FieldPieces.h"
 #include "scenes/LevelGeneratorPrefabs.h"
 #include "scenes/WorldMaterials.h"
+#include "scenes/ZombieKinds.h"
 
 namespace {
 
@@ -50,6 +51,25 @@ TEST_F(FieldPrefabs, LazyModesGeneratorTakesThePlayerAndTheZone) {
                   engine::FindObjectOfType<LevelGenerator_LazyMode>()->obstacles().size()),
               100);
     EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+float Luminance(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// Lazy Mode is fought down a long field: whatever the world, its ground must be clearly lighter
+// than a walker's clothes, so the zombies stand out dark against it.
+TEST_F(FieldPrefabs, LazyModesGroundsShowTheWalkersDarkAgainstThem) {
+    Fight(SceneNames::kLazyMode, [&] {
+        Quiet();
+        LevelGeneratorPrefabs::AddLazyMode(avatar.rig.get(), engine::GameObject::Create("Zone"));
+    });
+    const auto* generator = engine::FindObjectOfType<LevelGenerator_LazyMode>();
+    ASSERT_NE(generator, nullptr);
+    ASSERT_EQ(generator->tileMaterials.size(), static_cast<std::size_t>(WorldMaterials::kCount));
+    const float cloth = Luminance(ZombieKinds::Of(ZombieType::Walker).cloth);
+    for (const auto& ground : generator->tileMaterials) {
+        SCOPED_TRACE(ground->name());
+        EXPECT_GT(Luminance(ground->color()), cloth + 0.2f);
+    }
 }
 
 TEST_F(FieldPrefabs, EveryWorldHasItsOwnGround) {
