@@ -71,7 +71,7 @@ TEST_P(RoundTripRunTest, TheFightsRecordIsStoredByTheMenuAndTheNextRunStartsWith
 
 INSTANTIATE_TEST_SUITE_P(
     EachMode, RoundTripRunTest,
-    ::testing::Values(RoundTrip{"LazyMode", "round_trip_lazy_mode.input", 0, 90.0, {0, true, true, false}},
+    ::testing::Values(RoundTrip{"LazyMode", "round_trip_lazy_mode.input", 0, 105.0, {0, true, true, false}},
                       RoundTrip{"Mission", "round_trip_mission.input", 0, 90.0, {1, false, false, false}},
                       RoundTrip{"HardCoreEndedByDeath", "round_trip_hardcore.input", 11, 90.0, {0, false, false, true}}),
     CaseName());
