@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/CameraVRLook.h"
 #include "combat/PlayOneShoot.h"
 #include "combat/WeaponChange_Script.h"
 #include "combat/WeaponStatus.h"
@@ -68,7 +69,25 @@ void ThePlayerGameObject::Heal(int healthAmount) {
     Player_Data::_hitPoints = std::min(sum, Player_Data::_hitPointsDefault);
 }
 
-void ThePlayerGameObject::SetPOsition(engine::Vector3 position) { transform().position(position); }
+// The view turns about the holder's centre, so the avatar stands on it and a placement moves the
+// holder there; an avatar off the centre would swing round it with every turn of the view.
+void ThePlayerGameObject::SetPOsition(engine::Vector3 position) {
+    engine::Transform* holder = WalkingHolder();
+    if (holder == nullptr) {
+        transform().position(position);
+        return;
+    }
+    transform().localPosition(engine::Vector3::zero());
+    holder->position(holder->position() + (position - transform().position()));
+}
+
+engine::Transform* ThePlayerGameObject::WalkingHolder() const {
+    const CameraVRLook* rig = GetComponentInParent<CameraVRLook>();
+    engine::GameObject* holder = rig != nullptr ? rig->thePlayer_cameraHolder.get() : nullptr;
+    if (holder == nullptr || holder == &gameObject() || !transform().IsChildOf(holder->transform())) return nullptr;
+    return &holder->transform();
+}
+
 engine::Vector3 ThePlayerGameObject::GetPosition() const { return transform().position(); }
 engine::Quaternion ThePlayerGameObject::GetRotation() const { return transform().rotation(); }
 

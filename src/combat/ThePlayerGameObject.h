@@ -44,6 +44,8 @@ public:
     void TakeDamage(int damage);
     void Die();
     void Heal(int healthAmount);
+    // Ends with the avatar at that world position; under the view rig it gets there by moving the
+    // holder that turns and walks, with the avatar back on the holder's centre.
     void SetPOsition(engine::Vector3 position);
     engine::Vector3 GetPosition() const;
     engine::Quaternion GetRotation() const;
@@ -62,6 +64,8 @@ public:
     }
 
 private:
+    // The rig's holder above the avatar; null when the avatar stands loose (after its death).
+    engine::Transform* WalkingHolder() const;
     // The death step, shared by a blow and by hit points lowered elsewhere.
     void DieOnce();
     // Hit points when last looked at, to see them fall to 0 without a blow.

@@ -14,8 +14,15 @@ void TowerClimbPlayer::Update() {
 void TowerClimbPlayer::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& root = other.transform().root()->gameObject();
     if (root.CompareTag(ThePlayerGameObject::kTag)) {
-        if (playerPlacer) other.transform().position(playerPlacer->position());
+        if (playerPlacer) PutOnTop(other);
     } else if (root.CompareTag(kClimberRootTag)) {
         hitpoints -= kWearPerClimber;
     }
+}
+
+// The avatar goes up by its own placement, which keeps it on the centre the view turns about.
+void TowerClimbPlayer::PutOnTop(engine::Collider& climber) {
+    const engine::Vector3 top = playerPlacer->position();
+    if (auto* avatar = climber.GetComponent<ThePlayerGameObject>()) avatar->SetPOsition(top);
+    else climber.transform().position(top);
 }

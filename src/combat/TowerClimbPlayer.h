@@ -3,6 +3,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
+namespace engine {
+class Collider;
+}
+
 // The watch tower's ladder: the player who steps in stands on top; objects under a root tagged
 // "Zombie" wear the tower down, and it goes 2 s after the count runs out.
 class TowerClimbPlayer : public engine::Behaviour {
@@ -18,5 +22,6 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    void PutOnTop(engine::Collider& climber);
     bool removalScheduled_ = false;
 };
