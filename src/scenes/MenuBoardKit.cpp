@@ -5,6 +5,7 @@
 #include "menu/DisplayInfoText.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Primitive.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -19,7 +20,18 @@ engine::Canvas* MenuBoardKit::WorldBoard(const std::string& name, engine::Vector
     o->transform().rotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
     o->transform().localScale({kBoardScale, kBoardScale, kBoardScale});
     SceneKit::Panel(o->transform(), name + " Backing", backing, At(0, 0, size.x, size.y));
+    // A see-through board (a lock over what it covers) keeps no back.
+    if (backing.a >= 1.0f) SolidBack(*o, name + " Back", size, backing);
     return canvas;
+}
+
+engine::GameObject* MenuBoardKit::SolidBack(engine::GameObject& board, const std::string& name, engine::Vector2 size,
+                                           engine::Color color) {
+    engine::GameObject* back = engine::CreatePrimitive(engine::PrimitiveType::Cube, name, color);
+    back->transform().SetParent(&board.transform(), false);
+    back->transform().localPosition({0.0f, 0.0f, kBackDepth});
+    back->transform().localScale({size.x, size.y, kBackThickness});
+    return back;
 }
 
 engine::Text* MenuBoardKit::BoardText(engine::Transform& parent, const std::string& name, const std::string& text,

@@ -21,16 +21,25 @@ class Transform;
 class MenuBoardKit {
 public:
     static constexpr float kBoardScale = 0.004f;  // world metres per canvas unit
-    static constexpr engine::Color kBoardColor{0.12f, 0.14f, 0.18f, 0.95f};
+    // Solid: nothing behind a board shows through it.
+    static constexpr engine::Color kBoardColor{0.12f, 0.14f, 0.18f, 1.0f};
     static constexpr engine::Color kTextColor{0.92f, 0.94f, 0.97f, 1.0f};
+    // How far behind its face, in canvas units, a board's solid back lies, and its thickness.
+    static constexpr float kBackDepth = 6.0f;
+    static constexpr float kBackThickness = 4.0f;
 
     // Centred in the parent at (x, y), of that size.
     static SceneKit::Place At(float x, float y, float width, float height) {
         return {{0.5f, 0.5f}, {x, y}, {width, height}};
     }
-    // A world canvas with its backing, turned by yaw degrees to face the player at the origin.
+    // A world canvas with its backing, turned by yaw degrees to face the player at the origin; a
+    // solid backing also gets a solid back.
     static engine::Canvas* WorldBoard(const std::string& name, engine::Vector3 position, float yaw, engine::Vector2 size,
                                       engine::Color backing = kBoardColor);
+    // A lit slab just behind a board's face: from behind, the board is a plain back rather than its
+    // words in a mirror, and a picture drawn on the face has a backing from the world.
+    static engine::GameObject* SolidBack(engine::GameObject& board, const std::string& name, engine::Vector2 size,
+                                         engine::Color color);
     static engine::Text* BoardText(engine::Transform& parent, const std::string& name, const std::string& text,
                                    const SceneKit::Place& place, int size = 26,
                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -18,6 +18,7 @@
 #include "platform/render/Light.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SkillPrefabKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -52,6 +53,28 @@ PlayOneShoot* TickSound(GameObject& object) {
     return sound;
 }
 
+constexpr int kIgnoreRaycastLayer = 2;
+
+// A wall along the floor's edges, so walking never takes the player off the floor. Thick, since
+// the walk steps the player a little each frame and a thin wall is stepped through.
+void BuildFence() {
+    constexpr float kThickness = 2.0f;
+    constexpr float kHeight = 2.5f;
+    const float middle = MenuGazeHud::kFloorSide / 2.0f - kThickness / 2.0f;
+    const float inner = MenuGazeHud::kFloorSide - 2.0f * kThickness;
+    const Color stone{0.42f, 0.4f, 0.37f, 1.0f};
+    struct Side { engine::Vector3 at, size; };
+    const Side sides[] = {{{0.0f, kHeight / 2.0f, middle}, {MenuGazeHud::kFloorSide, kHeight, kThickness}},
+                          {{0.0f, kHeight / 2.0f, -middle}, {MenuGazeHud::kFloorSide, kHeight, kThickness}},
+                          {{middle, kHeight / 2.0f, 0.0f}, {kThickness, kHeight, inner}},
+                          {{-middle, kHeight / 2.0f, 0.0f}, {kThickness, kHeight, inner}}};
+    GameObject* fence = SceneKit::Object("Menu Fence");
+    for (const Side& side : sides) {
+        // Out of the gaze's way: a look past every board still meets nothing, so the pointer keeps its look.
+        SkillPrefabKit::Block(&fence->transform(), "Fence Wall", stone, side.at, side.size)->layer(kIgnoreRaycastLayer);
+    }
+}
+
 }  // namespace
 
 const MenuGazeHud::ScreenPlaces MenuGazeHud::kMenuPlaces{{{0.5f, 0.16f}, {0.0f, 0.0f}, {1500.0f, 60.0f}},
@@ -68,8 +91,9 @@ GameObject* MenuGazeHud::BuildPlayer() {
     GameObject* floor = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Menu Floor", Color{0.3f, 0.29f, 0.27f, 1.0f});
     floor->tag("Floor");
     floor->transform().position({0.0f, -0.5f, 0.0f});
-    floor->transform().localScale({40.0f, 1.0f, 40.0f});
+    floor->transform().localScale({kFloorSide, 1.0f, kFloorSide});
     floor->AddComponent<engine::BoxCollider>();
+    BuildFence();
 
     // The player's rig, its view camera carrying the gaze selector.
     GameObject* rig = engine::Instantiate(engine::Prefab(PlayerRigPrefab::kName));

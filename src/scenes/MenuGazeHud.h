@@ -7,12 +7,14 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// What the gaze needs in the world and on the screen: the floor, the light and the player's rig
+// What the gaze needs in the world and on the screen: the fenced floor, the light and the player's rig
 // with the selector on its view camera; the info line, the action button and the pointer.
 class MenuGazeHud {
 public:
     // Where the rig's view stands above the floor; the boards are hung at this height.
     static constexpr float kEyeHeight = 1.7f;
+    // The floor's side, the player's start in its middle; a fence runs along its edges.
+    static constexpr float kFloorSide = 60.0f;
 
     // Where the info line and the action button sit on a 1920 x 1080 canvas, and whether the
     // menu's pointer and dot go in the middle (a fight has its crosshair there).

@@ -78,11 +78,13 @@ PlayOneShoot* ClickSound(GameObject& object) {
 
 GameObject* MenuLoadoutBoards::Build() {
     const engine::Vector2 size{kRowWidth + kButtonWidth + 40.0f, kListHeight + 130.0f};
-    // Solid, so the crosshair wall far behind it never shows through.
-    engine::Canvas* canvas = Kit::WorldBoard("Loadout Board", kPosition, kYaw, size, Color{0.12f, 0.14f, 0.18f, 1.0f});
+    engine::Canvas* canvas = Kit::WorldBoard("Loadout Board", kPosition, kYaw, size);
     GameObject& board = canvas->gameObject();
     engine::Transform& b = board.transform();
     Kit::BoardText(b, "Heading", "LOADOUT", Kit::At(0, kTop + 40.0f, size.x, 50), 38);
+    // A new player owns nothing, so the list starts empty: the caption says how it fills.
+    Kit::BoardText(b, "Caption", "The weapons you own: buy more at the weapon shop", Kit::At(0, -kTop - 32.0f, size.x, 40),
+                   24);
 
     GameObject* managerObject = SceneKit::Object("EquipperButtonsManager", &b);
     auto* manager = managerObject->AddComponent<EquipperButtonsManager>();

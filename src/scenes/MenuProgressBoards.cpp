@@ -62,12 +62,9 @@ GameObject* BuildItem() {
     canvas->renderMode(engine::RenderMode::WorldSpace);
     engine::RectTransform::Of(*item).sizeDelta({kItemSide, kItemSide});
     item->transform().localScale({Kit::kBoardScale, Kit::kBoardScale, Kit::kBoardScale});
-    // A solid board behind the picture: the canvas draws over sprites, so the picture needs a
-    // backing from the world rather than from the canvas.
-    GameObject* board = engine::CreatePrimitive(engine::PrimitiveType::Cube, "Board", Kit::kBoardColor);
-    board->transform().SetParent(&item->transform(), false);
-    board->transform().localPosition({0.0f, 0.0f, 6.0f});
-    board->transform().localScale({kItemSide, kItemSide, 4.0f});
+    // The canvas draws over sprites, so the picture needs a backing from the world rather than
+    // from the canvas.
+    Kit::SolidBack(*item, "Board", {kItemSide, kItemSide}, Kit::kBoardColor);
 
     GameObject* picture = SceneKit::Object("Picture", &item->transform());
     picture->transform().localPosition({0.0f, 45.0f, -5.0f});

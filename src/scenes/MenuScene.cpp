@@ -107,12 +107,13 @@ void MenuScene::Build(engine::Scene&) {
     SceneKit::Label(canvas->transform(), "Title", "GRAVENMOOR", {{0.5f, 0.93f}, {0.0f, 0.0f}, {1200.0f, 100.0f}}, 80);
     BuildModeButtons(canvas->transform(), sceneManager);
     MenuProgressBoards::Build(canvas->transform());
-    // After the crosshair wall, so the loadout draws over it.
     MenuLoadoutBoards::Build();
     BuildTipLine(canvas->transform());
-    MenuGazeHud::BuildScreenParts(canvas->transform());
     BuildSlotIcons(canvas->transform());
     MenuTrainingZone::BuildScreenParts(canvas->transform(), *trainingZone);
+    // Over the training zone's fire controls: the action button shows only while a board button
+    // is looked at, and then a press on it is meant for that button, not for a shot.
+    MenuGazeHud::BuildScreenParts(canvas->transform());
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

@@ -34,6 +34,8 @@ namespace {
 const Color kMarkColor{1.0f, 0.75f, 0.2f, 1.0f};
 const Color kPanelColor{0.07f, 0.08f, 0.11f, 1.0f};
 const Color kHeadingColor{0.6f, 0.8f, 1.0f, 1.0f};
+// Its first word labels the action button.
+constexpr const char* kCancelInfo = "Cancel and buy nothing";
 
 // One skill item: its skill, the operation its button calls and where its level mark goes.
 struct SkillLine {
@@ -155,7 +157,7 @@ void PriceLine(Transform& face, ResetSkills_ShowConfirmation& trade, const char*
 
 void YesNo(Transform& face, ResetSkills_ShowConfirmation& trade, const char* yes, const char* method, const char* info) {
     Kit::GazeButton(face, std::string(yes) + " Confirm", yes, Kit::At(-160, -120, 260, 64), &trade, method, info);
-    Kit::GazeButton(face, "Cancel", "Cancel", Kit::At(160, -120, 260, 64), &trade, "CancelReset", "Cancel: buy nothing");
+    Kit::GazeButton(face, "Cancel", "Cancel", Kit::At(160, -120, 260, 64), &trade, "CancelReset", kCancelInfo);
 }
 
 // A trade that opens its board from the trade board's top row, and the board's price and answer.
@@ -205,7 +207,7 @@ void BuildTrades(Transform& b) {
         Kit::GazeButton(packFace, pack.name, label, Kit::At(pack.x, 30, 210, 110), shards, pack.method,
                         "Buy " + std::to_string(pack.shards) + " Shards for " + std::to_string(pack.cost) + " Zollars");
     }
-    Kit::GazeButton(packFace, "Cancel", "Cancel", Kit::At(0, -130, 260, 64), packs, "CancelReset", "Cancel: buy nothing");
+    Kit::GazeButton(packFace, "Cancel", "Cancel", Kit::At(0, -130, 260, 64), packs, "CancelReset", kCancelInfo);
     Kit::GazeOnly(*packs->confirmationBoard);
 }
 

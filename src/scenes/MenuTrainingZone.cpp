@@ -16,10 +16,12 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Primitive.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "scenes/FightHudLayout.h"
 #include "scenes/FireControlsKit.h"
+#include "scenes/MenuBoardKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SkillPrefabKit.h"
 #include "scenes/TrainingZombiePrefab.h"
@@ -63,14 +65,22 @@ void BuildPad(GameObject& zone) {
     }
 }
 
-// A sign over the pad's far edge the gaze reads, and the range's back wall.
+// A sign over the pad's far edge, with its name on the face the path looks at and a collider the
+// gaze reads it by, and the range's back wall.
 void BuildRange(GameObject& zone) {
     const Vector3 c = MenuTrainingZone::kPadCentre;
-    GameObject* sign = Block(zone, "Training Sign", c + Vector3{0.0f, 2.9f, -MenuTrainingZone::kPadSide / 2.0f},
-                             {2.6f, 0.5f, 0.08f}, Color{0.7f, 0.15f, 0.12f, 1.0f});
+    const Vector3 signAt = c + Vector3{0.0f, 2.9f, -MenuTrainingZone::kPadSide / 2.0f};
+    const Color signColor{0.7f, 0.15f, 0.12f, 1.0f};
+    GameObject* sign = SkillPrefabKit::Block(&zone.transform(), "Training Sign", signColor, signAt, {2.6f, 0.5f, 0.08f});
     sign->AddComponent<DisplayInfoText>()->infoText =
         "Training zone: step on the pad to take up your loadout; walk off it to put it away";
-    Block(zone, "Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.0f}, {14.0f, 3.0f, 0.4f},
+    // Facing back up the path, just proud of the sign's face.
+    engine::Canvas* face = MenuBoardKit::WorldBoard("Training Sign Face", signAt + Vector3{0.0f, 0.0f, 0.05f}, 180.0f,
+                                                    {620.0f, 110.0f}, signColor);
+    MenuBoardKit::BoardText(face->transform(), "Name", "TRAINING", MenuBoardKit::At(0, 0, 600, 100), 80);
+    MenuBoardKit::GazeOnly(face->gameObject());
+    // Thick, so walking on from the pad stops at it rather than stepping through.
+    Block(zone, "Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.8f}, {14.0f, 3.0f, 2.0f},
           Color{0.35f, 0.3f, 0.28f, 1.0f})
         ->AddComponent<engine::BoxCollider>();
 }

@@ -1,11 +1,15 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "combat/CameraVRLook.h"
+#include "combat/AimButtonManager.h"
 #include "combat/PlayOneShoot.h"
+#include "combat/ShootButtonManager.h"
 #include "combat/ShootControllsActivityManager.h"
 #include "combat/WeaponChange_Script.h"
+#include "menu/ActivateByTouch.h"
 #include "menu/EnableMenuWeapons.h"
 #include "menu/EquipperButtonsManager.h"
 #include "menu/MenuTrainingZombieSpawner.h"
@@ -15,7 +19,9 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MenuGazeHud.h"
 #include "scenes/MenuScene.h"
+#include "support/CaseName.h"
 #include "world/Zombie_Manager_Script.h"
 
 using engine::GameObject;
@@ -115,6 +121,30 @@ TEST_F(MenuLoadoutSceneTest, TheTrainingZoneIsReadyAndPutAwayAtStart) {
     EXPECT_NE(GameObject::FindWithTag("LeftJoystick"), nullptr);
 }
 
+// On the pad the fire controls show, and looking back at a board shows the action button over
+// them: a press on the action button (docs/controls.md) is for the board, not a shot.
+TEST_F(MenuLoadoutSceneTest, OnThePadAPressOnTheActionButtonPressesItAndFiresNothing) {
+    auto* trigger = engine::FindObjectOfType<EnableMenuWeapons>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->weaponControls->SetActive(true);
+    auto* selector = engine::FindObjectOfType<MenuRaycasterSelect>();
+    ASSERT_NE(selector, nullptr);
+    GameObject* action = selector->activateByTouchButton.get();
+    ASSERT_NE(action, nullptr);
+    // As while the gaze rests on a board button.
+    selector->enabled(false);
+    action->SetActive(true);
+    Frames(1);
+    const bool before = ActivateByTouch::activatedChangedState;
+    Touch(engine::InputEvent::Type::TouchDown, 1, 1088.0f, 144.0f);
+    Frames(1);
+    EXPECT_NE(ActivateByTouch::activatedChangedState, before);
+    EXPECT_FALSE(ShootButtonManager::shootButton);
+    EXPECT_FALSE(AimButtonManager::aimButton);
+    Touch(engine::InputEvent::Type::TouchUp, 1, 1088.0f, 144.0f);
+    Frames(1);
+}
+
 TEST_F(MenuLoadoutSceneTest, TheFootstepsHangUnderTheViewRigAndHushWhileTheWeaponsAreUp) {
     auto* walk = engine::FindObjectOfType<MenuWalk>();
     ASSERT_NE(walk, nullptr);
@@ -126,5 +156,40 @@ TEST_F(MenuLoadoutSceneTest, TheFootstepsHangUnderTheViewRigAndHushWhileTheWeapo
     EXPECT_TRUE(walk->plyShoot->aditionalClips[1]);
     EXPECT_TRUE(walk->plyShoot->aditionalClips[2]);
 }
+
+// The stick held for long in one direction: the fence along the floor's edges, and the range's
+// wall beyond the pad, stop the walk, so the player never steps off the floor.
+struct WalkCase {
+    const char* name;
+    float yaw;
+};
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuWalkTest : public MenuLoadoutSceneTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(MenuWalkTest, TheStickHeldLongNeverTakesThePlayerOffTheFloor) {
+    auto* rig = engine::FindObjectOfType<CameraVRLook>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_TRUE(rig->thePlayer_cameraHolder);
+    rig->yaw = GetParam().yaw;
+    rig->thePlayer_cameraHolder->transform().rotation(engine::Quaternion::Euler(0.0f, GetParam().yaw, 0.0f));
+    // The stick pushed fully up: 6 units a second where the view looks, 8 s long.
+    Touch(engine::InputEvent::Type::TouchDown, 2, 180.0f, 290.0f);
+    Frames(8 * 60);
+    Touch(engine::InputEvent::Type::TouchUp, 2, 180.0f, 290.0f);
+    Frames(30);
+    const Vector3 eye = engine::Camera::main()->transform().position();
+    const float edge = MenuGazeHud::kFloorSide / 2.0f;
+    EXPECT_LT(std::fabs(eye.x), edge);
+    EXPECT_LT(std::fabs(eye.z), edge);
+    EXPECT_NEAR(eye.y, MenuGazeHud::kEyeHeight, 0.2f);
+    // It walked far enough to meet what stopped it.
+    EXPECT_GT(Vector3(eye.x, 0.0f, eye.z).magnitude(), 15.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, MenuWalkTest,
+                         ::testing::Values(WalkCase{"AheadPastTheShop", 0.0f}, WalkCase{"RightPastTheCrosshairs", 90.0f},
+                                           WalkCase{"BackOverThePad", 180.0f}, WalkCase{"LeftPastTheSkills", -90.0f}),
+                         CaseName());
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -50,11 +52,27 @@ TEST_F(MenuSceneTest, EveryBoardButtonHasAColliderAndAnInfoTextAndAnswersOnlyThe
         auto* info = object->GetComponent<DisplayInfoText>();
         ASSERT_NE(info, nullptr) << object->name();
         EXPECT_FALSE(info->infoText.empty()) << object->name();
+        // The first word labels the action button: a word, with no stop or colon stuck to it.
+        const std::string_view label = MenuRaycasterSelect::ReturnFirstWord(info->infoText);
+        EXPECT_TRUE(!label.empty() && std::isalpha(static_cast<unsigned char>(label.back()))) << object->name();
     }
     // The weapons, the nine upgrades, the buy button; the eleven skills, the three trades and
     // their boards' eight buttons, the base repair and the supply box's three upgrades; the crosshairs;
     // the loadout's three equip buttons.
     EXPECT_EQ(buttons, 7 + 9 + 1 + 11 + 3 + 8 + 1 + 3 + 27 + 3);
+}
+
+// An info text is read only where the gaze ray can stop: signs and locks as much as buttons.
+TEST_F(MenuSceneTest, EveryInfoTextHasAColliderForTheGazeToMeet) {
+    std::vector<DisplayInfoText*> infos;
+    runtime.scene().FindObjectsOfType(infos, true);
+    ASSERT_FALSE(infos.empty());
+    for (DisplayInfoText* info : infos) {
+        auto* collider = info->gameObject().GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr) << info->name();
+        EXPECT_FALSE(collider->isTrigger()) << info->name();
+    }
+    EXPECT_NE(GameObject::Find("Training Sign")->GetComponent<DisplayInfoText>(), nullptr);
 }
 
 TEST_F(MenuSceneTest, ThePistolsPageIsUpASecondAfterTheMenuOpensWithOneIconPerRow) {

@@ -120,7 +120,7 @@ void RenderSystem::DrawSeeThrough(const Camera& camera) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     effects_->Draw(camera, viewProjection);
-    if (worldUi) ui_->DrawWorld(uiItems_, viewProjection, camera.cullingMask());
+    if (worldUi) ui_->DrawWorld(uiItems_, viewProjection, camera.transform().position(), camera.cullingMask());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -43,6 +43,24 @@ protected:
         return count;
     }
 
+    // A solid board of 200 x 100 canvas units, scaled to world units by `scale`, facing the camera.
+    static GameObject* WorldBoard(const char* name, Vector3 position, float scale, Color color) {
+        GameObject* board = GameObject::Create(name);
+        auto* worldCanvas = board->AddComponent<Canvas>();
+        worldCanvas->renderMode(RenderMode::WorldSpace);
+        RectTransform::Of(*board).sizeDelta({200, 100});
+        // Placed once it is a world canvas (a screen canvas moves itself to the screen's middle).
+        board->transform().position(position);
+        board->transform().localScale({scale, scale, scale});
+        GameObject* panel = GameObject::Create("Panel");
+        panel->transform().SetParent(&board->transform(), false);
+        RectTransform& rect = RectTransform::Of(*panel);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.sizeDelta({0, 0});
+        panel->AddComponent<Image>()->color(color);
+        return board;
+    }
+
     Canvas* canvas_ = nullptr;
 };
 
@@ -126,25 +144,43 @@ TEST_F(UiRenderTest, ScreenCanvasesDrawOverTheWorld) {
 
 TEST_F(UiRenderTest, AWorldCanvasShowsInTheViewBehindNearerSurfaces) {
     FlatLight();
-    // A board of 200 x 100 canvas units, scaled to 4 x 2 world units, facing the camera.
-    GameObject* board = GameObject::Create("StatsBoard");
-    auto* worldCanvas = board->AddComponent<Canvas>();
-    worldCanvas->renderMode(RenderMode::WorldSpace);
-    RectTransform::Of(*board).sizeDelta({200, 100});
-    // Placed once it is a world canvas (a screen canvas moves itself to the screen's middle).
-    board->transform().position(Vector3::zero());
-    board->transform().localScale({0.02f, 0.02f, 0.02f});
-    GameObject* panel = GameObject::Create("Panel");
-    panel->transform().SetParent(&board->transform(), false);
-    RectTransform& rect = RectTransform::Of(*panel);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.sizeDelta({0, 0});
-    panel->AddComponent<Image>()->color(Color::red());
+    // 4 x 2 world units.
+    WorldBoard("StatsBoard", Vector3::zero(), 0.02f, Color::red());
     Frame();
     EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::red())) << FramePixel(0.5f, 0.5f);
     MakeCube({0, 0, -2}, Color::green(), 0.5f);
     Frame();
     EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::green())) << FramePixel(0.5f, 0.5f);
 }
+
+// Two boards one behind the other, made in either order: the nearer covers the farther where
+// they overlap, and the farther shows round it.
+struct OverlapCase {
+    const char* name;
+    bool nearerMadeFirst;
+};
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+class WorldBoardOverlapTest : public UiRenderTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(WorldBoardOverlapTest, TheNearerBoardCoversTheFartherOne) {
+    FlatLight();
+    const auto nearer = [this] { WorldBoard("Nearer", Vector3::zero(), 0.02f, Color::red()); };
+    const auto farther = [this] { WorldBoard("Farther", {0, 0, 5}, 0.06f, Color::blue()); };
+    if (GetParam().nearerMadeFirst) {
+        nearer();
+        farther();
+    } else {
+        farther();
+        nearer();
+    }
+    Frame();
+    EXPECT_TRUE(Near(FramePixel(0.5f, 0.5f), Color::red())) << FramePixel(0.5f, 0.5f);
+    EXPECT_TRUE(Near(FramePixel(0.7f, 0.5f), Color::blue())) << FramePixel(0.7f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WorldBoardOverlapTest,
+                         ::testing::Values(OverlapCase{"NearerMadeFirst", true}, OverlapCase{"FartherMadeFirst", false}),
+                         CaseName());
 
 }  // namespace

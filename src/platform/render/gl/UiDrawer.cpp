@@ -1,8 +1,10 @@
 #include "platform/render/gl/UiDrawer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/TextBlock.h"
 #include "platform/ui/Canvas.h"
@@ -51,14 +53,34 @@ void UiDrawer::DrawScreen(const std::vector<UIDrawItem>& items, int width, int h
     batch_.End();
 }
 
-void UiDrawer::DrawWorld(const std::vector<UIDrawItem>& items, const Matrix4x4& viewProjection,
+void UiDrawer::DrawWorld(const std::vector<UIDrawItem>& items, const Matrix4x4& viewProjection, Vector3 eye,
                          std::int32_t cullingMask) {
+    // A canvas's items come together, in the order they draw within it.
+    runs_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].screenSpace) continue;
+        if (runs_.empty() || runs_.back().end != i || items[runs_.back().first].canvas != items[i].canvas) {
+            const UIDrawItem& item = items[i];
+            const Vector3 at = item.canvas != nullptr
+                                   ? item.canvas->transform().position()
+                                   : (item.worldCorners[0] + item.worldCorners[2]) * 0.5f;
+            runs_.push_back({i, i, (at - eye).sqrMagnitude()});
+        }
+        runs_.back().end = i + 1;
+    }
+    // Farthest first; equal distances keep their order. An insertion sort: stable, without the
+    // buffer std::stable_sort allocates.
+    for (std::size_t i = 1; i < runs_.size(); ++i)
+        for (std::size_t j = i; j > 0 && runs_[j].distance > runs_[j - 1].distance; --j) std::swap(runs_[j], runs_[j - 1]);
+
     batch_.Begin(viewProjection);
-    for (const UIDrawItem& item : items) {
-        if (item.screenSpace) continue;
-        const int layer = item.graphic->gameObject().layer();
-        if (((static_cast<std::uint32_t>(cullingMask) >> layer) & 1u) == 0) continue;
-        DrawItem(item, false);
+    for (const CanvasRun& run : runs_) {
+        for (std::size_t i = run.first; i < run.end; ++i) {
+            const UIDrawItem& item = items[i];
+            const int layer = item.graphic->gameObject().layer();
+            if (((static_cast<std::uint32_t>(cullingMask) >> layer) & 1u) == 0) continue;
+            DrawItem(item, false);
+        }
     }
     batch_.End();
 }

@@ -25,8 +25,11 @@ public:
 
     // Screen canvases, in pixels with the origin at the bottom left of the frame.
     void DrawScreen(const std::vector<UIDrawItem>& items, int width, int height);
-    // World canvases seen by a camera, behind nearer surfaces.
-    void DrawWorld(const std::vector<UIDrawItem>& items, const Matrix4x4& viewProjection, std::int32_t cullingMask);
+    // World canvases seen by a camera from the eye given, behind nearer surfaces. They write no
+    // depth, so they are drawn farthest first: a nearer board covers a farther one whatever
+    // order they were made in.
+    void DrawWorld(const std::vector<UIDrawItem>& items, const Matrix4x4& viewProjection, Vector3 eye,
+                   std::int32_t cullingMask);
 
 private:
     // Where a graphic's rectangle lands: a point (u, v) of it, each 0..1 from the bottom left.
@@ -54,6 +57,14 @@ private:
     GpuResources& resources_;
     // The outline of the radial fill being drawn, kept to spare an allocation per fill.
     std::vector<Vector2> outline_;
+    // One world canvas's run of items and its distance from the eye, kept to spare an
+    // allocation per frame.
+    struct CanvasRun {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        float distance = 0.0f;
+    };
+    std::vector<CanvasRun> runs_;
 };
 
 }  // namespace engine
