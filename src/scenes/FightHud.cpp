@@ -1,6 +1,5 @@
 #include "scenes/FightHud.h"
 
-#include "combat/CouchPotato.h"
 #include "combat/DisplayPlayerHealth.h"
 #include "combat/GamePause_Script.h"
 #include "combat/NoPhysicsOnPause.h"
@@ -21,9 +20,11 @@
 #include "scenes/CrosshairCatalogue.h"
 #include "scenes/FightHudLayout.h"
 #include "scenes/FireControlsKit.h"
+#include "scenes/PauseMenuKit.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SkillTreeHud.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::Color;
 using Spot = FightHudLayout::Spot;
@@ -39,17 +40,9 @@ constexpr Color kArmorColour{0.2f, 0.45f, 0.85f, 0.9f};
 SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
 SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
 
-engine::Image* Control(engine::Transform& parent, const std::string& name, const std::string& label, const Spot& spot,
-                       Color colour = kControl) {
-    engine::Image* face = SceneKit::Panel(parent, name, colour, At(spot));
-    SceneKit::Label(face->transform(), name + " Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, spot.size}, 30);
-    return face;
-}
-
 void SlotIcon(engine::Transform& hud, const std::string& name, const char* tag, const Spot& spot,
               EquipperButtonsManager* changer, const char* change) {
-    engine::Image* icon = SceneKit::Panel(hud, name, kControl, At(spot));
-    icon->gameObject().tag(tag);
+    engine::Image* icon = WeaponSilhouettes::SlotIcon(hud, name, tag, At(spot));
     auto* button = icon->gameObject().AddComponent<engine::Button>();
     if (changer != nullptr) button->onClick.AddListener(changer, change);
 }
@@ -102,21 +95,6 @@ engine::Slider* BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script*
     return armor;
 }
 
-void BuildCouchPotato(engine::Transform& hud, engine::Image* fire) {
-    engine::Image* toggle = Control(hud, "Couch Potato", "SOFA", FightHudLayout::kPotatoToggle);
-    toggle->gameObject().tag(CouchPotato::kTag);
-    auto* potato = toggle->gameObject().AddComponent<CouchPotato>();
-    toggle->gameObject().AddComponent<engine::Button>()->onClick.AddListener(potato, "BeCouchPotato");
-    potato->shootImage = fire;
-    // Back from the couch the button lands 20 screen pixels left of this anchor, where it began.
-    Spot normal = FightHudLayout::kFire;
-    normal.centre.x += FightHudLayout::kPotatoReturnShift;
-    normal.size = {10.0f, 10.0f};
-    potato->normalPosition = &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Normal Anchor", At(normal)));
-    potato->potatoPosition =
-        &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Potato Anchor", At(FightHudLayout::kPotatoFire)));
-}
-
 void BuildReticles(engine::Transform& hud) {
     engine::GameObject* changer = SceneKit::Element(hud, "Reticle Changer", At(FightHudLayout::kReticleSlider));
     auto* enabler = changer->AddComponent<ReticleChanger_Enabler>();
@@ -140,27 +118,6 @@ void BuildReticles(engine::Transform& hud) {
     CrosshairCatalogue::Build(&hud);
 }
 
-void BuildPause(engine::Transform& hud) {
-    engine::GameObject* pauseObject = SceneKit::Object("Game Pause", &hud);
-    auto* pause = pauseObject->AddComponent<GamePause_Script>();
-    pauseObject->AddComponent<NoPhysicsOnPause>();
-    SceneKit::Button(hud, "Pause Button", "II", At(FightHudLayout::kPause), pause, "PauseGame");
-
-    engine::GameObject* menu = SceneKit::Element(hud, "Pause Menu", Cover());
-    pause->pauseMenuUI = menu;
-    // The four parts, in the order the pause shows them: the panel, resume, to the menu, quit.
-    engine::Image* panel = SceneKit::Panel(menu->transform(), "Pause Panel", Color{0.0f, 0.0f, 0.0f, 0.7f}, Cover());
-    SceneKit::Label(panel->transform(), "Pause Title", "PAUSED", {{0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 120.0f}}, 90);
-    engine::Button* resume = SceneKit::Button(menu->transform(), "Resume", "Resume", At(FightHudLayout::kResume), pause,
-                                              "ResumeGame");
-    engine::Button* toMenu =
-        SceneKit::Button(menu->transform(), "Go To Menu", "Menu", At(FightHudLayout::kToMenu), pause, "GoToMenu");
-    engine::Button* quit = SceneKit::Button(menu->transform(), "Quit", "Quit", At(FightHudLayout::kQuit), pause, "Quit");
-    for (engine::GameObject* part : {&panel->gameObject(), &resume->gameObject(), &toMenu->gameObject(),
-                                     &quit->gameObject()})
-        part->SetActive(false);
-}
-
 void BuildTipLine(engine::Transform& hud) {
     engine::Text* text = SceneKit::Label(hud, "Tips On Demand", "", At(FightHudLayout::kTipLine), 34);
     text->color(Color{1.0f, 0.85f, 0.3f, 1.0f});
@@ -180,7 +137,7 @@ engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
     BuildReticles(hud);
     // The couch-potato toggle moves the fire button.
     engine::Image* fire = FireControlsKit::FireButton(*FireControlsKit::BuildFireControls(hud, "Fire Controls"));
-    BuildCouchPotato(hud, fire);
+    PauseMenuKit::BuildCouchPotato(hud, fire, FightHudLayout::kPotatoToggle);
     BuildTipLine(hud);
     engine::GameObject* tree = SkillTreeHud::Build(hud, armor);
     // The armour bar shows once the armour skill does; until then the player has no armour to show.
@@ -188,7 +145,8 @@ engine::GameObject* FightHud::Build(WeaponChange_Script* holder) {
         display->armorSkill = tree->child(SkillTreeHud::kArmorIndex);
     armor->gameObject().SetActive(false);
     // Last, so the pause menu lies over every control.
-    BuildPause(hud);
+    GamePause_Script* pause = PauseMenuKit::BuildPause(hud, FightHudLayout::kPause);
+    pause->gameObject().AddComponent<NoPhysicsOnPause>();
     return &canvas->gameObject();
 }
 

@@ -30,6 +30,7 @@
 #include "scenes/FirearmModels.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SceneKit.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -67,11 +68,6 @@ std::string RecordName(int weaponId) {
 }
 
 // A weapon's colour for its icon: the ids run from dark to light.
-engine::Color Shade(int weaponId) {
-    const float t = static_cast<float>(weaponId) / static_cast<float>(FirearmPrefabs::kLastId);
-    return engine::Color{0.3f + 0.6f * t, 0.35f + 0.3f * t, 0.2f, 1.0f};
-}
-
 GameObject* Child(Transform& parent, const char* name, Vector3 at) {
     GameObject* object = SceneKit::Object(name, &parent);
     object->layer(PlayerRigPrefab::kWeaponLayer);
@@ -184,21 +180,13 @@ std::string FirearmPrefabs::Name(int weaponId) { return RecordName(weaponId); }
 
 bool FirearmPrefabs::Scoped(int weaponId) { return weaponId == 4 || weaponId == 6 || weaponId == 7; }
 
-engine::SpritePtr FirearmPrefabs::Icon(int weaponId) {
-    const engine::Color c = Shade(weaponId);
-    constexpr int kSide = 8;
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(kSide * kSide * 4);
-    for (int i = 0; i < kSide * kSide; ++i) {
-        for (float channel : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<std::uint8_t>(channel * 255.0f));
-    }
-    return engine::Sprite::Create(Name(weaponId) + " Icon", kSide, kSide, std::move(rgba));
-}
+engine::SpritePtr FirearmPrefabs::Icon(int weaponId) { return WeaponSilhouettes::Of(weaponId, Name(weaponId) + " Icon"); }
 
 WeaponListDictionary* FirearmPrefabs::AddDictionary(engine::GameObject& object) {
     auto* dictionary = object.AddComponent<WeaponListDictionary>();
     dictionary->weaponList.assign(kLastId + 1, engine::Prefab());
     dictionary->clipArtIcons.assign(kLastId + 1, nullptr);
+    dictionary->clipArtIcons[0] = WeaponSilhouettes::EmptySlot();
     for (int id = kFirstId; id <= kLastId; ++id) {
         dictionary->weaponList[static_cast<std::size_t>(id)] = engine::Prefab(Name(id));
         dictionary->clipArtIcons[static_cast<std::size_t>(id)] = Icon(id);

@@ -31,10 +31,10 @@ public:
     static std::string Name(int weaponId);
     // The sniper rifle, the M4 and the M110 carry a scope camera.
     static bool Scoped(int weaponId);
-    // The weapon's HUD icon.
+    // The weapon's HUD icon: its side view.
     static engine::SpritePtr Icon(int weaponId);
     // A WeaponListDictionary on the object, holding every template at the index of its id
-    // (entry 0, the empty slot, holds nothing).
+    // (entry 0, the empty slot, holds no template and the empty slot's picture).
     static WeaponListDictionary* AddDictionary(engine::GameObject& object);
 
 private:

@@ -9,6 +9,7 @@
 #include "menu/EnableMenuWeapons.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "scenes/FireControlsKit.h"
 #include "scenes/GameObjectPoolPrefab.h"
 #include "scenes/MenuGazeHud.h"
 #include "scenes/MenuLoadoutBoards.h"
@@ -16,12 +17,19 @@
 #include "scenes/MenuShopBoards.h"
 #include "scenes/MenuSkillBoards.h"
 #include "scenes/MenuTrainingZone.h"
+#include "scenes/PauseMenuKit.h"
 #include "scenes/RewardHud.h"
 #include "scenes/SceneKit.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::Color;
 
 namespace {
+
+// The pause and the couch-potato toggle, one over the other as in a fight, left of the mode
+// buttons' column with a gap, level with its first two buttons.
+constexpr FightHudLayout::Spot kPause{{1455.0f, 972.0f}, {100.0f, 70.0f}};
+constexpr FightHudLayout::Spot kPotatoToggle{{1455.0f, 897.0f}, {100.0f, 70.0f}};
 
 // The loading panel's animator: shown while "Load" is set.
 engine::AnimatorControllerPtr LoadingPanelController() {
@@ -77,9 +85,9 @@ void BuildSlotIcons(engine::Transform& canvas) {
     const char* tags[] = {WeaponChange_Script::kPrimaryIconTag, WeaponChange_Script::kSecondaryIconTag,
                           WeaponChange_Script::kSpareIconTag};
     for (int i = 0; i < 3; ++i) {
-        engine::Image* icon = SceneKit::Panel(canvas, std::string(tags[i]) + " Icon", Color{1.0f, 1.0f, 1.0f, 0.3f},
-                                              {{0.0f, 0.0f}, {110.0f + 150.0f * static_cast<float>(i), 70.0f}, {130.0f, 80.0f}});
-        icon->gameObject().tag(tags[i]);
+        engine::Image* icon = WeaponSilhouettes::SlotIcon(
+            canvas, std::string(tags[i]) + " Icon", tags[i],
+            {{0.0f, 0.0f}, {110.0f + 150.0f * static_cast<float>(i), 70.0f}, {130.0f, 80.0f}});
         icon->raycastTarget(false);
     }
 }
@@ -114,6 +122,11 @@ void MenuScene::Build(engine::Scene&) {
     // Over the training zone's fire controls: the action button shows only while a board button
     // is looked at, and then a press on it is meant for that button, not for a shot.
     MenuGazeHud::BuildScreenParts(canvas->transform());
+    // The couch-potato toggle moves the training zone's fire button.
+    if (engine::GameObject* controls = trainingZone->weaponControls.get())
+        PauseMenuKit::BuildCouchPotato(canvas->transform(), FireControlsKit::FireButton(*controls), kPotatoToggle);
+    // Last on the canvas, so the pause menu lies over every control.
+    PauseMenuKit::BuildPause(canvas->transform(), kPause);
 
     engine::Canvas* overlay = SceneKit::ScreenCanvas("Loading Canvas", 10);
     BuildLoadingPanel(overlay->transform());

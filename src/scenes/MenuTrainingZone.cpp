@@ -65,11 +65,13 @@ void BuildPad(GameObject& zone) {
     }
 }
 
-// A sign over the pad's far edge, with its name on the face the path looks at and a collider the
-// gaze reads it by, and the range's back wall.
+// A sign just beyond the pad's far edge, with its name on the face the path looks at and a
+// collider the gaze reads it by, and the range's back wall. Low and back enough that, looking
+// ahead from the front half of the pad, it stands below the screen's title and training line;
+// high enough that the zombies walk under it and the shots at them pass below.
 void BuildRange(GameObject& zone) {
     const Vector3 c = MenuTrainingZone::kPadCentre;
-    const Vector3 signAt = c + Vector3{0.0f, 2.9f, -MenuTrainingZone::kPadSide / 2.0f};
+    const Vector3 signAt = c + Vector3{0.0f, 2.55f, -MenuTrainingZone::kPadSide / 2.0f - 1.0f};
     const Color signColor{0.7f, 0.15f, 0.12f, 1.0f};
     GameObject* sign = SkillPrefabKit::Block(&zone.transform(), "Training Sign", signColor, signAt, {2.6f, 0.5f, 0.08f});
     sign->AddComponent<DisplayInfoText>()->infoText =
@@ -77,7 +79,8 @@ void BuildRange(GameObject& zone) {
     // Facing back up the path, just proud of the sign's face.
     engine::Canvas* face = MenuBoardKit::WorldBoard("Training Sign Face", signAt + Vector3{0.0f, 0.0f, 0.05f}, 180.0f,
                                                     {620.0f, 110.0f}, signColor);
-    MenuBoardKit::BoardText(face->transform(), "Name", "TRAINING", MenuBoardKit::At(0, 0, 600, 100), 80);
+    // A margin all round, so the name stays on the board from any angle.
+    MenuBoardKit::BoardText(face->transform(), "Name", "TRAINING", MenuBoardKit::At(0, 0, 560, 90), 64);
     MenuBoardKit::GazeOnly(face->gameObject());
     // Thick, so walking on from the pad stops at it rather than stepping through.
     Block(zone, "Range Wall", c + Vector3{0.0f, 1.5f, -MenuTrainingZone::kSpawnBeyond - 3.8f}, {14.0f, 3.0f, 2.0f},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "combat/WeaponChange_Script.h"
 #include "menu/BaseRepair.h"
 #include "menu/DisplayInfoText.h"
 #include "menu/ResetSkills_ShowConfirmation.h"
@@ -12,11 +14,15 @@
 #include "menu/UpgradeSkills.h"
 #include "menu/WeaponStats1.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
+#include "scenes/MenuTrainingZone.h"
+#include "scenes/WeaponSilhouettes.h"
 
 using engine::GameObject;
 
@@ -134,3 +140,67 @@ TEST_F(MenuSceneTest, TheBaseRepairHandsAFreePointEveryFiveSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lowest screen height, in pixels, of an element of the menu's screen canvas.
+float BottomOnScreen(GameObject* element) {
+    if (element == nullptr) return -1.0f;
+    float bottom = 1e9f;
+    for (const engine::Vector3& corner : engine::RectTransform::Of(*element).GetWorldCorners())
+        bottom = std::min(bottom, corner.y);
+    return bottom;
+}
+
+}  // namespace
+
+// Looking straight ahead from where the path reaches the pad and from its middle, the red sign
+// stands whole below the title and the training line across the top of the screen.
+TEST_F(MenuSceneTest, TheTrainingSignStandsBelowTheScreensTitleSeenFromThePad) {
+    Frames(1);
+    // The training line is the training canvas's first child, hidden until the pad is reached.
+    GameObject* trainingCanvas = GameObject::Find("Training Canvas");
+    ASSERT_NE(trainingCanvas, nullptr);
+    engine::Transform* title = GameObject::Find("Menu Canvas")->transform().Find("Title");
+    ASSERT_NE(title, nullptr);
+    const float topBand = std::min(BottomOnScreen(&title->gameObject()), BottomOnScreen(trainingCanvas->child(0)));
+    ASSERT_GT(topBand, 500.0f);
+    GameObject* sign = GameObject::Find("Training Sign");
+    ASSERT_NE(sign, nullptr);
+    const engine::Vector3 centre = sign->transform().position();
+    const engine::Vector3 half = sign->transform().localScale() * 0.5f;
+    struct Stand {
+        const char* name;
+        float z;
+    };
+    const float padZ = MenuTrainingZone::kPadCentre.z;
+    for (const Stand& stand : {Stand{"the pad's near edge", padZ + MenuTrainingZone::kPadSide / 2.0f},
+                               Stand{"the pad's middle", padZ}}) {
+        SCOPED_TRACE(stand.name);
+        engine::Camera* view = engine::Camera::main();
+        ASSERT_NE(view, nullptr);
+        view->transform().position({0.0f, 1.7f, stand.z});
+        view->transform().rotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        for (float side : {-1.0f, 1.0f}) {
+            const engine::Vector3 top = centre + engine::Vector3{side * half.x, half.y, half.z};
+            const engine::Vector3 onScreen = view->WorldToScreenPoint(top);
+            EXPECT_GT(onScreen.z, 0.0f) << "the sign is behind the view";
+            EXPECT_LT(onScreen.y, topBand);
+        }
+    }
+}
+
+// A fresh game holds no weapon: the three icons say so, in the picture's own colours.
+TEST_F(MenuSceneTest, TheSlotIconsOfAFreshGameShowThreeEmptySlots) {
+    Frames(2);
+    for (const char* tag : {WeaponChange_Script::kPrimaryIconTag, WeaponChange_Script::kSecondaryIconTag,
+                            WeaponChange_Script::kSpareIconTag}) {
+        SCOPED_TRACE(tag);
+        GameObject* icon = GameObject::FindWithTag(tag);
+        ASSERT_NE(icon, nullptr);
+        auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_NE(image->sprite(), nullptr);
+        EXPECT_EQ(image->sprite()->name(), WeaponSilhouettes::kEmptyName);
+        EXPECT_EQ(image->color(), engine::Color::white());
+    }
+}

@@ -12,6 +12,7 @@
 #include "scenes/FightHud.h"
 #include "scenes/PlayerRigPrefab.h"
 #include "scenes/SkillTreeHud.h"
+#include "scenes/WeaponSilhouettes.h"
 #include "combat/DisplayPlayerHealth.h"
 #include "data/Utility_MasterClass.h"
 #include "platform/ui/Image.h"
@@ -100,6 +101,27 @@ TEST_F(FightHudTest, TheSlotIconsChangeTheWeaponThroughTheHolder) {
     Up(1, 640.0f, 660.0f);
     Frames(90);
     EXPECT_EQ(WeaponChange_Script::Instance->GetActiveWeapon()->weaponID, 1);
+}
+
+// The icons show their pictures untinted: a dark tint or a faint one leaves a plain square.
+TEST_F(FightHudTest, TheSlotIconsShowEachWeaponsPictureInItsOwnColoursAndAnEmptySlotAsEmpty) {
+    Fight(true);
+    Frames(2);
+    struct Slot {
+        const char* tag;
+        const char* picture;
+    };
+    for (const Slot& slot : {Slot{WeaponChange_Script::kPrimaryIconTag, "M4 Icon"},
+                             Slot{WeaponChange_Script::kSecondaryIconTag, "Glock Icon"},
+                             Slot{WeaponChange_Script::kSpareIconTag, WeaponSilhouettes::kEmptyName}}) {
+        SCOPED_TRACE(slot.tag);
+        engine::GameObject* icon = engine::GameObject::FindWithTag(slot.tag);
+        ASSERT_NE(icon, nullptr);
+        auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_NE(image->sprite(), nullptr);
+        EXPECT_EQ(image->sprite()->name(), slot.picture);
+        EXPECT_EQ(image->color(), engine::Color::white());
+    }
 }
 
 TEST_F(FightHudTest, TheRigRunsWithoutTheHudAndSaysEachMissingPartOnce) {

@@ -1,0 +1,56 @@
+#include "scenes/PauseMenuKit.h"
+
+#include "combat/CouchPotato.h"
+#include "combat/GamePause_Script.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/SceneKit.h"
+
+using engine::Color;
+using Spot = FightHudLayout::Spot;
+
+namespace {
+
+constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
+
+// An element's place from the bottom-left corner of its parent, which covers the canvas.
+SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
+SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
+
+}  // namespace
+
+GamePause_Script* PauseMenuKit::BuildPause(engine::Transform& hud, const Spot& button) {
+    engine::GameObject* pauseObject = SceneKit::Object("Game Pause", &hud);
+    auto* pause = pauseObject->AddComponent<GamePause_Script>();
+    SceneKit::Button(hud, "Pause Button", "II", At(button), pause, "PauseGame");
+
+    engine::GameObject* menu = SceneKit::Element(hud, "Pause Menu", Cover());
+    pause->pauseMenuUI = menu;
+    engine::Image* panel = SceneKit::Panel(menu->transform(), "Pause Panel", Color{0.0f, 0.0f, 0.0f, 0.7f}, Cover());
+    SceneKit::Label(panel->transform(), "Pause Title", "PAUSED", {{0.5f, 0.78f}, {0.0f, 0.0f}, {800.0f, 120.0f}}, 90);
+    engine::Button* resume = SceneKit::Button(menu->transform(), "Resume", "Resume", At(FightHudLayout::kResume), pause,
+                                              "ResumeGame");
+    engine::Button* toMenu =
+        SceneKit::Button(menu->transform(), "Go To Menu", "Menu", At(FightHudLayout::kToMenu), pause, "GoToMenu");
+    engine::Button* quit = SceneKit::Button(menu->transform(), "Quit", "Quit", At(FightHudLayout::kQuit), pause, "Quit");
+    for (engine::GameObject* part : {&panel->gameObject(), &resume->gameObject(), &toMenu->gameObject(),
+                                     &quit->gameObject()})
+        part->SetActive(false);
+    return pause;
+}
+
+CouchPotato* PauseMenuKit::BuildCouchPotato(engine::Transform& hud, engine::Image* fire, const Spot& toggle) {
+    engine::Image* face = SceneKit::Panel(hud, "Couch Potato", kControl, At(toggle));
+    SceneKit::Label(face->transform(), "Couch Potato Label", "SOFA", {{0.5f, 0.5f}, {0.0f, 0.0f}, toggle.size}, 30);
+    face->gameObject().tag(CouchPotato::kTag);
+    auto* potato = face->gameObject().AddComponent<CouchPotato>();
+    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener(potato, "BeCouchPotato");
+    potato->shootImage = fire;
+    // Back from the couch the button lands 20 screen pixels left of this anchor, where it began.
+    Spot normal = FightHudLayout::kFire;
+    normal.centre.x += FightHudLayout::kPotatoReturnShift;
+    normal.size = {10.0f, 10.0f};
+    potato->normalPosition = &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Normal Anchor", At(normal)));
+    potato->potatoPosition =
+        &engine::RectTransform::Of(*SceneKit::Element(hud, "Fire Potato Anchor", At(FightHudLayout::kPotatoFire)));
+    return potato;
+}
