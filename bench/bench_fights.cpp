@@ -117,7 +117,9 @@ void BM_HardCoreRealTime(benchmark::State& state) {
 BENCHMARK(BM_HardCoreRealTime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The windowed HardCore fight at 1280 x 720 on the offscreen driver, filled with that many
-// zombies: drawn frames per second and what each warm frame allocates.
+// zombies: drawn frames per second and what each warm frame allocates. The CPU column is the
+// whole process, the software rasteriser's threads with it: on a shared machine it moves less
+// than the frame rate does.
 void BM_HardCoreWindowed(benchmark::State& state) {
     std::shared_ptr<Window> window = OpenOffscreenWindow(state);
     if (!window) return;
@@ -140,6 +142,12 @@ void BM_HardCoreWindowed(benchmark::State& state) {
     if (const char* shot = std::getenv("GRAVENMOOR_BENCH_SHOT")) runtime->GetSubsystem<RenderSystem>()->WriteScreenshot(shot, error);
     runtime.reset();
 }
-BENCHMARK(BM_HardCoreWindowed)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_HardCoreWindowed)
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace

@@ -191,7 +191,8 @@ void TimeFrames(benchmark::State& state, Runtime& runtime) {
 }
 
 // Frames of the field, its zombies and the HUD at 1280 x 720 with the frame-time overlay;
-// arguments: the number of zombies, and the camera's ambient occlusion on or off.
+// arguments: the number of zombies, and the camera's ambient occlusion on or off. The CPU
+// column is the whole process, the software rasteriser's threads with it.
 void BM_RenderField(benchmark::State& state) {
     std::shared_ptr<Window> window = OpenOffscreenWindow(state);
     if (!window) return;
@@ -211,6 +212,7 @@ BENCHMARK(BM_RenderField)
     ->Args({60, 0})
     ->Args({60, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->MinTime(3.0);
 

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource)
+    : GlProgram(vertexSource, {fragmentSource}) {}
+
+GlProgram::GlProgram(const char* vertexSource, std::initializer_list<const char*> fragmentSources) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, &vertexSource, 1);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSources.begin(), static_cast<int>(fragmentSources.size()));
     if (vs && fs) {
         program_ = glCreateProgram();
         glAttachShader(program_, vs);
@@ -32,9 +35,9 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-GLuint GlProgram::Compile(GLenum kind, const char* source) {
+GLuint GlProgram::Compile(GLenum kind, const char* const* sources, int count) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, count, sources, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

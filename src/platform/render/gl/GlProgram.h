@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/render/gl/Gl.h"
@@ -10,6 +11,9 @@ namespace engine {
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource);
+    // A fragment shader joined from pieces, in order: the first brings the version line, the
+    // others may be shared functions the last one calls.
+    GlProgram(const char* vertexSource, std::initializer_list<const char*> fragmentSources);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -21,7 +25,7 @@ public:
     GLint Location(const char* uniform) const { return glGetUniformLocation(program_, uniform); }
 
 private:
-    GLuint Compile(GLenum kind, const char* source);
+    GLuint Compile(GLenum kind, const char* const* sources, int count);
 
     GLuint program_ = 0;
     std::string error_;

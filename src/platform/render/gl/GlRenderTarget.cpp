@@ -12,12 +12,16 @@ void GlRenderTarget::Release() {
     width_ = height_ = 0;
 }
 
-bool GlRenderTarget::Ensure(int width, int height, bool withDepth) {
-    if (framebuffer_ && width == width_ && height == height_ && (depth_ != 0) == withDepth) return true;
+bool GlRenderTarget::Ensure(int width, int height, bool withDepth, GLenum colorFormat) {
+    if (framebuffer_ && width == width_ && height == height_ && (depth_ != 0) == withDepth &&
+        colorFormat == colorFormat_)
+        return true;
     Release();
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool bytes = colorFormat == GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colorFormat), width, height, 0, bytes ? GL_RGBA : GL_RG,
+                 bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -45,6 +49,7 @@ bool GlRenderTarget::Ensure(int width, int height, bool withDepth) {
     }
     width_ = width;
     height_ = height;
+    colorFormat_ = colorFormat;
     return true;
 }
 

@@ -15,8 +15,9 @@ public:
     GlRenderTarget(const GlRenderTarget&) = delete;
     GlRenderTarget& operator=(const GlRenderTarget&) = delete;
 
-    // (Re)creates the buffers when the size changes; false when the driver refuses.
-    bool Ensure(int width, int height, bool withDepth);
+    // (Re)creates the buffers when the size or format changes; false when the driver refuses.
+    // Colour is 8-bit RGBA unless another renderable format is asked for (GL_RG16F).
+    bool Ensure(int width, int height, bool withDepth, GLenum colorFormat = GL_RGBA8);
     void Bind() const;
     GLuint colorTexture() const { return color_; }
     GLuint framebuffer() const { return framebuffer_; }
@@ -32,6 +33,7 @@ private:
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
+    GLenum colorFormat_ = GL_RGBA8;
     int width_ = 0;
     int height_ = 0;
 };

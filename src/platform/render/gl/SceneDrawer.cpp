@@ -59,12 +59,12 @@ bool OpaqueOrder(const Item* a, const Item* b) {
 
 SceneDrawer::SceneDrawer(GpuResources& resources)
     : resources_(resources),
-      surface_(shaders::kSurfaceVertex, shaders::kSurfaceFragment),
+      surface_(shaders::kSurfaceVertex, {shaders::kFragmentVersion, shaders::kFogFactor, shaders::kSurfaceFragment}),
       sky_(shaders::kSkyVertex, shaders::kSkyFragment) {
     at_ = {surface_.Location("uViewProjection"), surface_.Location("uTexture"), surface_.Location("uTextured"),
            surface_.Location("uSunDirection"), surface_.Location("uSunColor"), surface_.Location("uAmbientSky"),
-           surface_.Location("uAmbientGround"), surface_.Location("uCameraPosition"), surface_.Location("uFogMode"),
-           surface_.Location("uFogParams"), surface_.Location("uFogColor")};
+           surface_.Location("uAmbientGround"), surface_.Location("uCameraPosition"), surface_.Location("uFogColor")};
+    fog_.Locate(surface_);
     skyAt_ = {sky_.Location("uInverseViewProjection"), sky_.Location("uZenith"), sky_.Location("uHorizon"),
               sky_.Location("uGround")};
     glGenBuffers(1, &instanceBuffer_);
@@ -305,11 +305,7 @@ void SceneDrawer::SetFrameUniforms(const Camera& camera, const Matrix4x4& viewPr
     Uniform(at_.ambientSky, RenderSettings::ambientSkyColor());
     Uniform(at_.ambientGround, RenderSettings::ambientGroundColor());
     Uniform(at_.cameraPosition, camera.transform().position());
-    int fogMode = 0;
-    if (RenderSettings::fog()) fogMode = 1 + static_cast<int>(RenderSettings::fogMode());
-    glUniform1i(at_.fogMode, fogMode);
-    glUniform3f(at_.fogParams, RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(),
-                RenderSettings::fogDensity());
+    fog_.Upload();
     Uniform(at_.fogColor, RenderSettings::fogColor());
 }
 

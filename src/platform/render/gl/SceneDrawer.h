@@ -5,6 +5,7 @@
 
 #include "platform/math/Matrix4x4.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/FogUniforms.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GpuResources.h"
 
@@ -100,8 +101,9 @@ private:
 
     struct SurfaceLocations {
         GLint viewProjection, texture, textured;
-        GLint sunDirection, sunColor, ambientSky, ambientGround, cameraPosition, fogMode, fogParams, fogColor;
+        GLint sunDirection, sunColor, ambientSky, ambientGround, cameraPosition, fogColor;
     } at_{};
+    FogUniforms fog_;
     struct SkyLocations {
         GLint inverseViewProjection, zenith, horizon, ground;
     } skyAt_{};
