@@ -50,8 +50,10 @@ protected:
         return document;
     }
 
-    // The game run for the seconds given, replaying the input script at that path, if any.
-    int RunFromCommandLine(const std::optional<std::filesystem::path>& script, double seconds) {
+    // The game run for the seconds given, replaying the input script at that path, if any, with
+    // any more arguments after those.
+    int RunFromCommandLine(const std::optional<std::filesystem::path>& script, double seconds,
+                           const std::vector<std::string>& more = {}) {
         std::vector<std::string> arguments = {"--headless", "--account",     "a1",     "--name",
                                               "N",          "--cloud-dir",   folder.string(), "--seed",
                                               std::to_string(kSeed), "--seconds", std::to_string(seconds)};
@@ -59,6 +61,7 @@ protected:
             arguments.emplace_back("--input");
             arguments.emplace_back(script->string());
         }
+        arguments.insert(arguments.end(), more.begin(), more.end());
         ParsedCommandLine parsed = CommandLine::Parse(arguments);
         EXPECT_EQ(parsed.error, "");
         return GameMain::Run(parsed.options);

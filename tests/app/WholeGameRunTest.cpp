@@ -13,6 +13,7 @@
 #include "data/Player_Data.h"
 #include "data/SceneNames.h"
 #include "data/Scene_Manager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "support/CaseName.h"
 #include "support/ReadFile.h"
@@ -63,8 +64,9 @@ double LastTime(const std::string& script) {
 // script: the stored game has the Shards for an M4 and no M4. In the menu the player buys the M4
 // in the shop, equips it as the primary weapon on the loadout board, steps onto the training pad
 // and shoots a training zombie dead, steps off, starts a mode from its button, fights until the
-// fight ends and goes back to the menu by the end panel's Menu button; the run then ends. The
-// store holds the purchase, the slot and what the fight paid, and the next run starts with it.
+// fight ends, goes back to the menu by the end panel's Menu button and quits from the menu's
+// pause. The store holds the purchase, the slot and what the fight paid, and the next run starts
+// with it.
 class WholeGameRunTest : public CommandLineRunFixture, public ::testing::WithParamInterface<WholeGame> {
 protected:
     static constexpr int kStoredShards = 6000;
@@ -83,11 +85,13 @@ protected:
         });
     }
 
-    // The menu's script, and the mode's fight a second after its last line.
+    // The menu's script, the mode's fight a second after its last line, and the quit a second
+    // after the fight's.
     std::string WholeScript() const {
         const std::string menu = ReadFile(AppScript("whole_menu.input"));
         const double delay = LastTime(menu) + 1.0 - kModeButtonAlone;
-        return menu + Delayed(ReadFile(AppScript(GetParam().fight)), delay);
+        const std::string fought = menu + Delayed(ReadFile(AppScript(GetParam().fight)), delay);
+        return fought + Delayed(ReadFile(AppScript("whole_quit.input")), LastTime(fought) + 1.0);
     }
 };
 
@@ -97,7 +101,15 @@ TEST_P(WholeGameRunTest, BuysEquipsTrainsFightsAndTheNextRunStartsWithWhatTheSto
     const std::filesystem::path script = folder / "whole.input";
     const std::string whole = WholeScript();
     std::ofstream(script) << whole;
-    ASSERT_EQ(RunFromCommandLine(script, LastTime(whole) + 1.0), 0);
+    // Game time stands still in the pause, so only the Quit ends the run before the frames run out.
+    bool quitFromThePause = false;
+    const int listener = engine::Application::quitting().AddListener(
+        [&] { quitFromThePause = engine::Application::isQuitting(); });
+    const int frames = static_cast<int>((LastTime(whole) + 30.0) * 60.0);
+    const int status = RunFromCommandLine(script, LastTime(whole) + 30.0, {"--frames", std::to_string(frames)});
+    engine::Application::quitting().RemoveListener(listener);
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(quitFromThePause) << "the pause menu's Quit did not end the run";
     EXPECT_EQ(Scene_Manager::activeSceneName, SceneNames::kMenu) << "the end panel never went back to the menu";
     EXPECT_EQ(errors, std::vector<std::string>{});
 
