@@ -96,14 +96,29 @@ protected:
     std::vector<std::pair<int, std::function<void()>>> checks;
 };
 
+// A section's field in the stored document; none when the file or the field is missing.
+inline std::optional<engine::JsonValue> StoredField(const std::filesystem::path& path, const char* section,
+                                                    const char* field) {
+    std::optional<engine::JsonObject> document = engine::JsonObject::Parse(ReadFile(path));
+    if (!document) return std::nullopt;
+    const engine::JsonValue* part = document->Find(section);
+    if (part == nullptr) return std::nullopt;
+    const engine::JsonValue* value = part->AsObject().Find(field);
+    if (value == nullptr) return std::nullopt;
+    return *value;
+}
+
 // A number in the stored document: a section's field; -1 when the file or the field is missing.
 inline double Stored(const std::filesystem::path& path, const char* section, const char* field) {
-    std::optional<engine::JsonObject> document = engine::JsonObject::Parse(ReadFile(path));
-    if (!document) return -1;
-    const engine::JsonValue* part = document->Find(section);
-    if (part == nullptr) return -1;
-    const engine::JsonValue* value = part->AsObject().Find(field);
-    return value != nullptr && value->IsNumber() ? value->AsNumber() : -1;
+    const std::optional<engine::JsonValue> value = StoredField(path, section, field);
+    return value && value->IsNumber() ? value->AsNumber() : -1;
+}
+
+// A yes-or-no field of the stored document; none when the file or the field is missing.
+inline std::optional<bool> StoredFlag(const std::filesystem::path& path, const char* section, const char* field) {
+    const std::optional<engine::JsonValue> value = StoredField(path, section, field);
+    if (!value || !value->IsBoolean()) return std::nullopt;
+    return value->AsBoolean();
 }
 
 // The view's turn (yaw right, pitch down, in degrees) that looks from the eye at the target.
