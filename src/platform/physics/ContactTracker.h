@@ -18,9 +18,10 @@ struct ColliderRecord;
 // them with the pairs of the step before.
 class ContactTracker {
 public:
-    // Room for a fight's worth of contacts from the start, so no step grows a list.
-    static constexpr std::size_t kRoomForPairs = 1024;
-    static constexpr std::size_t kRoomForSamples = 4096;
+    // Room for a fight's worth of contacts from the start, so no step grows a list: sixty ragdolls
+    // piled together touch in well over a thousand pairs.
+    static constexpr std::size_t kRoomForPairs = 4096;
+    static constexpr std::size_t kRoomForSamples = 16384;
     static constexpr std::size_t kRoomForReceivers = 64;
 
     ContactTracker();
