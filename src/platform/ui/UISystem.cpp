@@ -58,6 +58,11 @@ void UISystem::BeginFrame() {
 
 void UISystem::AfterLateUpdate() { RefreshCanvases(); }
 
+UISystem::UISystem() {
+    sorted_.reserve(kRoomForCanvases);
+    graphics_.reserve(kRoomForGraphics);
+}
+
 void UISystem::SceneEnded() {
     // Presses held across a load stay held (their targets read null), so a finger that stays
     // down does not press the new scene's buttons.

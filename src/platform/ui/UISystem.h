@@ -34,6 +34,13 @@ struct UIDrawItem {
 // click, whatever happened to the graphic meanwhile.
 class UISystem : public Subsystem {
 public:
+    // Room for every board and panel a scene shows at once, so a panel that appears mid-fight
+    // does not grow the lists.
+    static constexpr std::size_t kRoomForCanvases = 256;
+    static constexpr std::size_t kRoomForGraphics = 8192;
+
+    UISystem();
+
     void BeginFrame() override;
     void AfterLateUpdate() override;
     void SceneEnded() override;
