@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/EndOfFightPrefabs.h"
+#include "scenes/FightHudLayout.h"
 #include "scenes/MenuBoardKit.h"
 #include "scenes/SceneKit.h"
 #include "world/DisplayScore_LazyMode.h"
@@ -34,8 +35,6 @@ constexpr float kBoardFaceAbove = 2.3f;
 const SceneKit::Place kSheetPlace{{0.5f, 0.5f}, {0.0f, 60.0f}, {880.0f, 640.0f}};
 const SceneKit::Place kMenuButton{{0.5f, 0.5f}, {-170.0f, -270.0f}, {300.0f, 80.0f}};
 const SceneKit::Place kRecapButton{{0.5f, 0.5f}, {170.0f, -270.0f}, {300.0f, 80.0f}};
-
-SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
 
 // One line of the panel: its name on the left, its value on the right, 70 units apart from the next.
 engine::Text* Line(engine::Transform& sheet, const std::string& name, int row) {
@@ -108,7 +107,8 @@ engine::Image* DamagePanel() {
         return health->damagePannel.get();
     engine::Log::Warning("The end panel finds no fight HUD; it takes a canvas of its own");
     engine::Canvas* canvas = SceneKit::ScreenCanvas("End Panel", kPanelOrder);
-    engine::Image* damage = SceneKit::Panel(canvas->transform(), "Damage Panel", {0.0f, 0.0f, 0.0f, 0.0f}, Cover());
+    engine::Image* damage =
+        SceneKit::Panel(canvas->transform(), "Damage Panel", {0.0f, 0.0f, 0.0f, 0.0f}, FightHudLayout::Cover());
     damage->raycastTarget(false);
     return damage;
 }
@@ -146,7 +146,8 @@ void EndOfFightPrefabs::HoldSheetForTheGaze() {
 
 GameObject* EndOfFightPrefabs::AddLazyPanel() {
     engine::Canvas* canvas = SceneKit::ScreenCanvas("Lazy End Panel", kPanelOrder);
-    engine::Image* fade = SceneKit::Panel(canvas->transform(), "Lazy Fade", {0.0f, 0.0f, 0.0f, 0.0f}, Cover());
+    engine::Image* fade =
+        SceneKit::Panel(canvas->transform(), "Lazy Fade", {0.0f, 0.0f, 0.0f, 0.0f}, FightHudLayout::Cover());
     // The fight goes on under it until the end comes.
     fade->raycastTarget(false);
     auto* panel = canvas->gameObject().AddComponent<DisplayScore_LazyMode>();

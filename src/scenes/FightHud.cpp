@@ -36,13 +36,9 @@ constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
 constexpr Color kHealthColour{0.75f, 0.1f, 0.1f, 0.9f};
 constexpr Color kArmorColour{0.2f, 0.45f, 0.85f, 0.9f};
 
-// An element's place from the bottom-left corner of its parent, which covers the canvas.
-SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
-SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
-
 void SlotIcon(engine::Transform& hud, const std::string& name, const char* tag, const Spot& spot,
               EquipperButtonsManager* changer, const char* change) {
-    engine::Image* icon = WeaponSilhouettes::SlotIcon(hud, name, tag, At(spot));
+    engine::Image* icon = WeaponSilhouettes::SlotIcon(hud, name, tag, spot.place());
     auto* button = icon->gameObject().AddComponent<engine::Button>();
     if (changer != nullptr) button->onClick.AddListener(changer, change);
 }
@@ -61,9 +57,9 @@ void BuildSlotIcons(engine::Transform& hud, WeaponChange_Script* holder) {
 }
 
 engine::Slider* Bar(engine::Transform& hud, const std::string& name, const Spot& spot, Color colour, float maximum) {
-    engine::Image* back = SceneKit::Panel(hud, name, kControl, At(spot));
+    engine::Image* back = SceneKit::Panel(hud, name, kControl, spot.place());
     back->raycastTarget(false);
-    engine::Image* fill = SceneKit::Panel(back->transform(), name + " Fill", colour, Cover());
+    engine::Image* fill = SceneKit::Panel(back->transform(), name + " Fill", colour, FightHudLayout::Cover());
     fill->raycastTarget(false);
     engine::RectTransform& fillRect = engine::RectTransform::Of(fill->gameObject());
     fillRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -81,14 +77,15 @@ engine::Slider* BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script*
     // The health bar reaches 150 so a level-3 heal shows.
     engine::Slider* health = Bar(hud, "Health Bar", FightHudLayout::kHealthBar, kHealthColour, 150.0f);
     engine::Slider* armor = Bar(hud, "Armor Bar", FightHudLayout::kArmorBar, kArmorColour, 100.0f);
-    engine::Image* damage = SceneKit::Panel(hud, "Damage Panel", Color{0.6f, 0.0f, 0.0f, 0.0f}, Cover());
+    engine::Image* damage =
+        SceneKit::Panel(hud, "Damage Panel", Color{0.6f, 0.0f, 0.0f, 0.0f}, FightHudLayout::Cover());
     damage->raycastTarget(false);
     auto* display = health->gameObject().AddComponent<DisplayPlayerHealth>();
     display->healthBar = health;
     display->armorBar = armor;
     display->damagePannel = damage;
     display->tempColor = damage->color();
-    auto* radar = SceneKit::Element(hud, "Radar", At(FightHudLayout::kRadar))->AddComponent<engine::RawImage>();
+    auto* radar = SceneKit::Element(hud, "Radar", FightHudLayout::kRadar.place())->AddComponent<engine::RawImage>();
     radar->raycastTarget(false);
     // The rig's radar camera draws the blips into a texture; the HUD shows it.
     if (holder != nullptr) PlayerRigPrefab::ShowRadarOn(*radar);
@@ -96,7 +93,7 @@ engine::Slider* BuildHealthAndRadar(engine::Transform& hud, WeaponChange_Script*
 }
 
 void BuildReticles(engine::Transform& hud) {
-    engine::GameObject* changer = SceneKit::Element(hud, "Reticle Changer", At(FightHudLayout::kReticleSlider));
+    engine::GameObject* changer = SceneKit::Element(hud, "Reticle Changer", FightHudLayout::kReticleSlider.place());
     auto* enabler = changer->AddComponent<ReticleChanger_Enabler>();
     auto* sound = changer->AddComponent<engine::AudioSource>();
     sound->clip(engine::SoundSynth::UiTick());
@@ -109,7 +106,7 @@ void BuildReticles(engine::Transform& hud) {
     track->gameObject().SetActive(false);
 
     engine::Image* crosshair =
-        SceneKit::Panel(hud, "Hud Crosshair", Color{1.0f, 1.0f, 1.0f, 0.8f}, At(FightHudLayout::kCrosshair));
+        SceneKit::Panel(hud, "Hud Crosshair", Color{1.0f, 1.0f, 1.0f, 0.8f}, FightHudLayout::kCrosshair.place());
     crosshair->raycastTarget(false);
     crosshair->sprite(CrosshairCatalogue::HipCross());
     crosshair->gameObject().AddComponent<ReticleControl>()->reticle = crosshair;
@@ -119,7 +116,7 @@ void BuildReticles(engine::Transform& hud) {
 }
 
 void BuildTipLine(engine::Transform& hud) {
-    engine::Text* text = SceneKit::Label(hud, "Tips On Demand", "", At(FightHudLayout::kTipLine), 34);
+    engine::Text* text = SceneKit::Label(hud, "Tips On Demand", "", FightHudLayout::kTipLine.place(), 34);
     text->color(Color{1.0f, 0.85f, 0.3f, 1.0f});
     text->gameObject().tag(TipsOnDemandText::kTag);
     text->gameObject().AddComponent<TipsOnDemandText>()->tipsText = text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "scenes/SceneKit.h"
 
 // Where each fight control sits, in the HUD canvas's 1920 x 1080 units from the bottom-left
 // corner (the centre of each element) and its size. On a 1280 x 720 screen every figure is
@@ -9,7 +10,11 @@ struct FightHudLayout {
     struct Spot {
         engine::Vector2 centre;
         engine::Vector2 size;
+        // Its place in a parent that covers the canvas, counted from the bottom-left corner.
+        SceneKit::Place place() const { return {{0.0f, 0.0f}, centre, size}; }
     };
+    // The whole canvas, for panels over every control.
+    static SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
     // Thumbs: the stick under the left one, fire under the right one, aim and reload beside it.
     static constexpr Spot kJoystick{{270.0f, 270.0f}, {330.0f, 330.0f}};
     static constexpr Spot kFire{{1680.0f, 330.0f}, {240.0f, 240.0f}};

@@ -20,11 +20,9 @@ namespace {
 constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
 constexpr Color kFireColour{0.65f, 0.12f, 0.1f, 0.7f};
 
-SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
-
 engine::Image* Control(engine::Transform& parent, const std::string& name, const std::string& label, const Spot& spot,
                        Color colour = kControl) {
-    engine::Image* face = SceneKit::Panel(parent, name, colour, At(spot));
+    engine::Image* face = SceneKit::Panel(parent, name, colour, spot.place());
     SceneKit::Label(face->transform(), name + " Label", label, {{0.5f, 0.5f}, {0.0f, 0.0f}, spot.size}, 30);
     return face;
 }
@@ -54,16 +52,16 @@ engine::Image* FireControlsKit::FireButton(engine::GameObject& controls) {
 }
 
 void FireControlsKit::BuildAmmunition(engine::Transform& parent) {
-    SceneKit::Label(parent, "Bullets In Clip", "0", At(FightHudLayout::kBulletsInClip), 44)
+    SceneKit::Label(parent, "Bullets In Clip", "0", FightHudLayout::kBulletsInClip.place(), 44)
         ->gameObject()
         .tag(WeaponStatus::kBulletsInClipTag);
-    SceneKit::Label(parent, "Ammo In Stock", "0", At(FightHudLayout::kAmmoInStock), 32)
+    SceneKit::Label(parent, "Ammo In Stock", "0", FightHudLayout::kAmmoInStock.place(), 32)
         ->gameObject()
         .tag(WeaponStatus::kAmmoInStockTag);
 }
 
 void FireControlsKit::BuildJoystick(engine::Transform& parent) {
-    engine::Image* pad = SceneKit::Panel(parent, "Left Joystick", kControl, At(FightHudLayout::kJoystick));
+    engine::Image* pad = SceneKit::Panel(parent, "Left Joystick", kControl, FightHudLayout::kJoystick.place());
     pad->gameObject().tag("LeftJoystick");
     auto* stick = pad->gameObject().AddComponent<engine::VirtualJoystick>();
     engine::Image* knob = SceneKit::Panel(pad->transform(), "Left Joystick Handle", Color{0.8f, 0.8f, 0.85f, 0.7f},

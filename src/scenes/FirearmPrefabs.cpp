@@ -67,7 +67,6 @@ std::string RecordName(int weaponId) {
     return name;
 }
 
-// A weapon's colour for its icon: the ids run from dark to light.
 GameObject* Child(Transform& parent, const char* name, Vector3 at) {
     GameObject* object = SceneKit::Object(name, &parent);
     object->layer(PlayerRigPrefab::kWeaponLayer);

@@ -39,8 +39,6 @@ using Spot = FightHudLayout::Spot;
 constexpr Spot kSlider{{960.0f, 930.0f}, {600.0f, 40.0f}};
 constexpr Color kControl{0.12f, 0.14f, 0.17f, 0.6f};
 
-SceneKit::Place At(const Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
-
 // A coloured cube of the zone, placed and sized in its space (the zone stands at the origin).
 GameObject* Block(GameObject& zone, const std::string& name, Vector3 at, Vector3 size, Color color) {
     return SkillPrefabKit::Shape(&zone.transform(), engine::PrimitiveType::Cube, name, color, at, size);
@@ -106,7 +104,7 @@ MenuTrainingZombieSpawner* BuildSpawner(GameObject& zone) {
 GameObject* BuildTrainingCanvas(engine::Transform& canvas) {
     GameObject* holder = SceneKit::Element(canvas, "Training Canvas", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}});
     holder->tag(EnableMenuWeapons::kTrainingCanvasTag);
-    engine::Image* track = SceneKit::Panel(holder->transform(), "Training Slider", kControl, At(kSlider));
+    engine::Image* track = SceneKit::Panel(holder->transform(), "Training Slider", kControl, kSlider.place());
     track->raycastTarget(false);
     auto* slider = track->gameObject().AddComponent<engine::Slider>();
     slider->interactable(false);

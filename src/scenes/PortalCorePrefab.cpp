@@ -19,17 +19,14 @@ constexpr engine::Color kStone{0.3f, 0.28f, 0.34f, 1.0f};
 constexpr engine::Color kCore{0.8f, 0.4f, 1.0f, 1.0f};
 constexpr engine::Color kBar{0.75f, 0.35f, 1.0f, 1.0f};
 
-SceneKit::Place At(const FightHudLayout::Spot& spot) {
-    return {{0.0f, 0.0f}, spot.centre, spot.size};
-}
-
 void BuildHud(PortalStats& stats, engine::Transform* hud) {
     engine::Transform& canvas = hud != nullptr ? *hud : SceneKit::ScreenCanvas(PortalCorePrefab::kHudName, 4)->transform();
-    engine::Slider* bar = MenuBoardKit::Bar(canvas, "Portal Core Bar", At(FightHudLayout::kPortalCoreBar), kBar);
+    engine::Slider* bar = MenuBoardKit::Bar(canvas, "Portal Core Bar", FightHudLayout::kPortalCoreBar.place(), kBar);
     bar->maxValue(1000.0f);
     bar->value(1000.0f);
     stats.portalHealth = bar;
-    engine::Text* line = SceneKit::Label(canvas, "Portal Core Hit Points", "", At(FightHudLayout::kPortalCoreBar), 22);
+    engine::Text* line =
+        SceneKit::Label(canvas, "Portal Core Hit Points", "", FightHudLayout::kPortalCoreBar.place(), 22);
     stats.portalHealthText = line;
     // Shown only: presses go through to the controls.
     MenuBoardKit::GazeOnly(bar->gameObject());

@@ -72,10 +72,6 @@ SceneKit::Place Square() {
     return {{0.5f, 0.5f}, {0.0f, 0.0f}, {FightHudLayout::kSkillSize, FightHudLayout::kSkillSize}};
 }
 
-// A place on the canvas-sized parent, from its bottom-left corner.
-SceneKit::Place At(const FightHudLayout::Spot& spot) { return {{0.0f, 0.0f}, spot.centre, spot.size}; }
-SceneKit::Place Cover() { return {{0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}}; }
-
 // A face that fills round like a clock as the skill recharges, with its caption.
 engine::Image* Face(engine::Transform& parent, const std::string& name, const std::string& caption, Color colour,
                     const SceneKit::Place& place) {
@@ -89,7 +85,7 @@ engine::Image* Face(engine::Transform& parent, const std::string& name, const st
 // The skill's face at its place in the tree.
 engine::Image* SkillFace(engine::Transform& tree, int index, const std::string& caption) {
     return Face(tree, SkillTreeHud::kSkillNames[index], caption, kFaces[index],
-                At(FightHudLayout::SkillButton(index)));
+                FightHudLayout::SkillButton(index).place());
 }
 
 engine::Button* Clicks(engine::GameObject& face, engine::Behaviour* target, const char* method) {
@@ -146,8 +142,8 @@ void Grenade(engine::Transform& tree) {
 
 // The throw and detonate buttons share one place in the tree; one shows at a time.
 void C4(engine::Transform& tree) {
-    engine::GameObject* pair = SceneKit::Element(tree, SkillTreeHud::kSkillNames[5], Cover());
-    const SceneKit::Place place = At(FightHudLayout::SkillButton(5));
+    engine::GameObject* pair = SceneKit::Element(tree, SkillTreeHud::kSkillNames[5], FightHudLayout::Cover());
+    const SceneKit::Place place = FightHudLayout::SkillButton(5).place();
     engine::GameObject& thrower = Face(pair->transform(), "C4 Throw", "C4", kFaces[5], place)->gameObject();
     thrower.AddComponent<C4_Timer>();
     auto* toss = thrower.AddComponent<ThrowC4>();
@@ -189,7 +185,7 @@ void Nuke(engine::Transform& tree) {
 }
 
 void SupplySmoke(engine::Transform& hud, engine::Transform* throwPoint) {
-    engine::Image* face = Face(hud, "Supply Smoke", "SMOKE", kSmoke, At(FightHudLayout::SkillButton(11)));
+    engine::Image* face = Face(hud, "Supply Smoke", "SMOKE", kSmoke, FightHudLayout::SkillButton(11).place());
     auto* smoke = face->gameObject().AddComponent<ThrowSupplySmoke>();
     smoke->supplySmoke = engine::Prefab(SupplySmokePrefab::kName);
     smoke->forceStrength = kSmokeThrow;
@@ -202,7 +198,7 @@ void SupplySmoke(engine::Transform& hud, engine::Transform* throwPoint) {
 // The skill points of the fight: the bar, the "+n" button and the counter that spends them.
 void SkillPoints(engine::Transform& hud) {
     engine::Image* track = SceneKit::Panel(hud, "Skill Progress", Color{0.12f, 0.14f, 0.17f, 0.6f},
-                                           At(FightHudLayout::kSkillProgress));
+                                           FightHudLayout::kSkillProgress.place());
     track->raycastTarget(false);
     engine::Image* fill = SceneKit::Panel(track->transform(), "Skill Progress Fill", Color{0.95f, 0.75f, 0.15f, 0.9f},
                                           Square());
@@ -221,7 +217,7 @@ void SkillPoints(engine::Transform& hud) {
     counter->playSound = Sounds(*counterObject, engine::SoundSynth::UiTick(), nullptr);
     counter->soundClip_1 = engine::SoundSynth::UiTick();
     engine::Image* point = Face(hud, "Skill Point", "+0", Color{0.95f, 0.75f, 0.15f, 0.9f},
-                                At(FightHudLayout::kSkillPoint));
+                                FightHudLayout::kSkillPoint.place());
     point->gameObject().tag(SkillActivationBoxes::kPointButtonTag);
     Clicks(point->gameObject(), counter, "SkillButtonPress");
     counter->buttonUpgrade = &point->gameObject();
@@ -233,7 +229,7 @@ void SkillPoints(engine::Transform& hud) {
 
 engine::GameObject* SkillTreeHud::Build(engine::Transform& hud, engine::Slider* armor) {
     engine::Transform* throwPoint = PrepareView();
-    engine::GameObject* tree = SceneKit::Element(hud, "Skill Tree", Cover());
+    engine::GameObject* tree = SceneKit::Element(hud, "Skill Tree", FightHudLayout::Cover());
     tree->tag(kTreeTag);
     engine::Transform& skills = tree->transform();
     Heal(skills);

@@ -49,6 +49,11 @@ bool Finished(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase =
 
 }  // namespace
 
+UISystem::UISystem() {
+    sorted_.reserve(kRoomForCanvases);
+    graphics_.reserve(kRoomForGraphics);
+}
+
 UISystem* UISystem::Current() { return Runtime::Exists() ? Runtime::Current().GetSubsystem<UISystem>() : nullptr; }
 
 void UISystem::BeginFrame() {
@@ -57,11 +62,6 @@ void UISystem::BeginFrame() {
 }
 
 void UISystem::AfterLateUpdate() { RefreshCanvases(); }
-
-UISystem::UISystem() {
-    sorted_.reserve(kRoomForCanvases);
-    graphics_.reserve(kRoomForGraphics);
-}
 
 void UISystem::SceneEnded() {
     // Presses held across a load stay held (their targets read null), so a finger that stays
